@@ -1,0 +1,32 @@
+// The batch program's work, apart from its command line: lines of six
+// TAB-separated inputs in, lines of eight results and the messages out.
+#pragma once
+
+#include <array>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "scattering/number_format.h"
+
+namespace veltrano::batch {
+
+// One calculation from fresh, empty result boxes: the texts of the boxes
+// 7..14 after it, TAB-separated, then a TAB and the messages in the order the
+// user would see them, joined by " | " (a text that is not a number appears
+// as the error box shows it, with its final full stop).
+std::string CalculateLine(const std::array<std::string_view, 6>& inputs,
+                          const NumberFormat& format);
+
+// Splits a line at TABs; a trailing carriage return is dropped first.
+std::vector<std::string_view> SplitFields(std::string_view line);
+
+// Reads lines until the end of `in` and writes one line to `out` for each.
+// A line that does not hold exactly six fields gets an error naming its line
+// number on `err` and an empty line on `out`, so that output lines stay
+// aligned with input lines. Returns 0, or 1 when any line was malformed.
+int RunBatch(std::istream& in, std::ostream& out, std::ostream& err,
+             const NumberFormat& format);
+
+}  // namespace veltrano::batch

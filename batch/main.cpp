@@ -1,0 +1,77 @@
+// veltrano-batch: the scattering calculation for tables and scripts.
+#include <cstring>
+#include <iostream>
+#include <string_view>
+
+#include "batch/batch_run.h"
+#include "scattering/regional_settings.h"
+
+namespace {
+
+constexpr std::string_view kHelp =
+    R"(Usage: veltrano-batch [--decimal-separator S] [--group-separator S] < input
+
+Computes the multiple scattering of charged particles in a thin foil, exactly
+as the Veltrano window does, for every line of standard input.
+
+Input: one calculation per line, six fields separated by TAB, in the order
+  T  kinetic energy of the projectile, MeV
+  Z  atomic number of the target
+  z  charge number of the projectile
+  A  mass number of the target
+  t  thickness of the target, mg/cm2
+  a  mass of the projectile in units of 938.279 MeV
+Each field is read as the window reads its input box.
+
+Output: one line per input line: the eight results
+  beta^2, (pv)^2 [MeV^2], chi_c^2 [rad^2], chi_c [rad], b, B, xw, theta [deg]
+as TAB-separated texts, then a TAB and the messages the window would show,
+joined by " | " (empty when there are none). Every line starts from empty
+result boxes; a result that a failure left unwritten stays empty. A field
+that is not a number gives the error box's message, e.g.
+  '' is not a valid floating point value.
+
+Separators: the decimal and digit-group separators come from the regional
+settings (LC_ALL, then LC_NUMERIC, then LANG), as in the window.
+  --decimal-separator S   use S as the decimal separator
+  --group-separator S     use S as the digit-group separator ("" for none)
+  --help                  show this text
+
+A line that does not hold exactly six fields is reported on standard error
+with its line number and gives an empty output line; the other lines are
+still computed and the exit status is then 1. Otherwise it is 0.
+
+Example:
+  printf '50\t28\t1\t58\t1\t1\n' | veltrano-batch
+)";
+
+int UsageError(const char* message, const char* argument) {
+  std::cerr << "veltrano-batch: " << message << argument
+            << "\nTry 'veltrano-batch --help' for more information.\n";
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  veltrano::NumberFormat format = veltrano::ReadRegionalNumberFormat();
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      std::cout << kHelp;
+      return 0;
+    }
+    if (arg == "--decimal-separator" || arg == "--group-separator") {
+      if (i + 1 >= argc) return UsageError("missing value for ", argv[i]);
+      std::string& target = arg == "--decimal-separator" ? format.decimalSeparator
+                                                          : format.groupSeparator;
+      target = argv[++i];
+      continue;
+    }
+    return UsageError("unknown argument ", argv[i]);
+  }
+  if (format.decimalSeparator.empty())
+    return UsageError("the decimal separator must not be empty", "");
+  std::ios::sync_with_stdio(false);
+  return veltrano::batch::RunBatch(std::cin, std::cout, std::cerr, format);
+}

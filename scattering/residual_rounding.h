@@ -1,0 +1,25 @@
+// The solver's stopping test: the residual rounded to eight decimals through
+// its grouped fixed text and read back, compared with ±0.0000001.
+#pragma once
+
+#include "scattering/number_format.h"
+
+namespace veltrano {
+
+class ResidualRounding {
+ public:
+  explicit ResidualRounding(const NumberFormat& format);
+
+  // True when the rounded residual lies within [−0.0000001, 0.0000001].
+  // Throws EConvertError when the residual's text does not read back.
+  bool WithinTolerance(long double residual) const;
+
+  // The same decision, always through the real text round trip.
+  bool WithinToleranceByText(long double residual) const;
+
+ private:
+  const NumberFormat& format_;
+  bool shortcutSafe_;
+};
+
+}  // namespace veltrano

@@ -1,0 +1,46 @@
+// A stand-in for the window that records what the calculation does to it,
+// in order: "Edit9=1.5E-7" for a result written, "message: hej zero" for a
+// message shown.
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "scattering/calculation.h"
+
+namespace veltrano::testing {
+
+class RecordingWindow final : public CalculationWindow {
+ public:
+  RecordingWindow(std::array<std::string, 6> inputs) : inputs_(std::move(inputs)) {}
+
+  std::string InputText(int box) const override {
+    reads.push_back(box);
+    return inputs_.at(static_cast<size_t>(box - 1));
+  }
+  void SetResultText(int box, std::string_view text) override {
+    results[box] = std::string(text);
+    events.push_back("Edit" + std::to_string(box) + "=" + std::string(text));
+  }
+  void ShowMessage(std::string_view text) override {
+    events.push_back("message: " + std::string(text));
+  }
+
+  // Result box text; boxes never written read as empty.
+  std::string Result(int box) const {
+    auto it = results.find(box);
+    return it == results.end() ? std::string() : it->second;
+  }
+
+  std::vector<std::string> events;
+  std::map<int, std::string> results;
+  mutable std::vector<int> reads;
+
+ private:
+  std::array<std::string, 6> inputs_;
+};
+
+}  // namespace veltrano::testing
