@@ -140,8 +140,8 @@ TEST(MpfrReferenceTest, NumberTextsAgreeOverAMillionValues) {
   const NumberFormat multiByte{"\u066B", "\u202F"};
   const auto start = std::chrono::steady_clock::now();
   long checked = 0, failures = 0;
-  for (; checked < kMinimumValues || std::chrono::steady_clock::now() - start < std::chrono::seconds(0);
-       ++checked) {
+  // A million values take a few seconds; the budget only bounds a slow machine.
+  for (; checked < kMinimumValues; ++checked) {
     if (checked % 4096 == 0 && std::chrono::steady_clock::now() - start > kTimeBudget) break;
     const long double value = source.Next();
     const NumberFormat& format = checked % 5 == 0 ? multiByte : point;
