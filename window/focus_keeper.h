@@ -1,0 +1,20 @@
+// Gives the focus back to the control that had it when a modal box closes.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+namespace veltrano {
+
+class FocusKeeper {
+ public:
+  FocusKeeper();
+  ~FocusKeeper();  // refocuses without selecting: the edit's selection stays
+  FocusKeeper(const FocusKeeper&) = delete;
+  FocusKeeper& operator=(const FocusKeeper&) = delete;
+
+ private:
+  QPointer<QWidget> focused_;
+};
+
+}  // namespace veltrano

@@ -1,0 +1,31 @@
+// The window as the calculation sees it: input boxes Edit1..Edit6, result
+// boxes Edit7..Edit14 and the message box.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "scattering/calculation.h"
+
+class QLineEdit;
+
+namespace veltrano {
+
+class TForm1;
+
+class FormBoxes final : public CalculationWindow {
+ public:
+  explicit FormBoxes(TForm1& form);
+
+  std::string InputText(int box) const override;
+  void SetResultText(int box, std::string_view text) override;
+  // The modal message box, captioned with the application title.
+  void ShowMessage(std::string_view text) override;
+
+ private:
+  TForm1& form_;
+  std::array<QLineEdit*, kLastResultBox> edits_;  // Edit1 at index 0
+};
+
+}  // namespace veltrano

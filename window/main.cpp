@@ -1,0 +1,27 @@
+// veltrano: the window program. Creates the application and Form1 and runs
+// the event loop until the window is closed.
+#include <QApplication>
+
+#include <exception>
+
+#include "window/font_substitutes.h"
+#include "window/startup_failure.h"
+#include "window/tform1.h"
+#include "window/window_placement.h"
+
+int main(int argc, char** argv) {
+  veltrano::InstallStartupFailureHandler();
+  try {
+    // The program takes no command line: Qt sees only the program's name.
+    int qtArgc = argc > 0 ? 1 : 0;
+    QApplication application(qtArgc, argv);
+    veltrano::InstallFontSubstitutes();
+
+    veltrano::TForm1 Form1;
+    veltrano::CentreOnDesktop(Form1);
+    Form1.show();
+    return application.exec();
+  } catch (const std::exception& error) {
+    veltrano::ReportStartupFailure(error.what());
+  }
+}

@@ -1,0 +1,59 @@
+#include "window/tform1.h"
+
+#include <QApplication>
+#include <QEvent>
+
+#include "scattering/calculation.h"
+#include "scattering/errors.h"
+#include "scattering/regional_settings.h"
+#include "window/error_box.h"
+#include "window/form_boxes.h"
+#include "window/label_layout.h"
+#include "window/pixel_fonts.h"
+
+namespace veltrano {
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent), numberFormat_(ReadRegionalNumberFormat()) {
+  setupUi(this);
+  ApplyPixelHeights(*this);
+  SettleLabels(*this);
+
+  // A fixed frame with a system menu, minimise and close, never maximise.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+
+  // The face of the form is drawn in the colour of button faces.
+  QPalette face = palette();
+  face.setColor(QPalette::Window, face.color(QPalette::Button));
+  setPalette(face);
+
+  // The button is first in the tab order and has the focus at start.
+  Button1->setFocus(Qt::OtherFocusReason);
+
+  // Qt announces a change of the system locale to the application object.
+  qApp->installEventFilter(this);
+}
+
+void TForm1::Button1Click() {
+  FormBoxes boxes(*this);
+  try {
+    RunCalculation(boxes, numberFormat_);
+  } catch (const Exception& error) {
+    ShowErrorBox(QString::fromStdString(error.Message()), this);
+  }
+}
+
+void TForm1::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LocaleChange) numberFormat_ = ReadRegionalNumberFormat();
+  QWidget::changeEvent(event);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == qApp && event->type() == QEvent::LocaleChange)
+    numberFormat_ = ReadRegionalNumberFormat();
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace veltrano

@@ -1,0 +1,38 @@
+// The main window: six input boxes, the "calculate" button and eight
+// read-only result boxes, created from main_window.ui.
+//
+// The controls are the fields that the form description declares (Button1,
+// Label1 ... Label24, Edit1 ... Edit14); the description binds the button's
+// clicked() to the slot Button1Click by name.
+#pragma once
+
+#include <QWidget>
+
+#include "scattering/number_format.h"
+#include "ui_main_window.h"
+
+namespace veltrano {
+
+class TForm1 : public QWidget, public Ui::TForm1 {
+  Q_OBJECT
+
+ public:
+  explicit TForm1(QWidget* parent = nullptr);
+
+ public slots:
+  // One press of "calculate": runs the calculation on the six input texts.
+  // A text that is not a number is shown in the error box; the window goes
+  // on afterwards.
+  void Button1Click();
+
+ protected:
+  // Re-reads the number separators whenever the locale changes, so a new
+  // setting applies from the next calculation.
+  void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  NumberFormat numberFormat_;
+};
+
+}  // namespace veltrano
