@@ -1,7 +1,9 @@
 // veltrano-batch: the scattering calculation for tables and scripts.
 #include <cstring>
 #include <iostream>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "batch/batch_run.h"
 #include "scattering/regional_settings.h"
@@ -33,8 +35,9 @@ that is not a number gives the error box's message, e.g.
 
 Separators: the decimal and digit-group separators come from the regional
 settings (LC_ALL, then LC_NUMERIC, then LANG), as in the window.
-  --decimal-separator S   use S as the decimal separator
-  --group-separator S     use S as the digit-group separator ("" for none)
+  --decimal-separator S   use S as the decimal separator (also =S)
+  --group-separator S     use S as the digit-group separator; an empty S
+                          ("" or --group-separator=) means no grouping
   --help                  show this text
 
 A line that does not hold exactly six fields is reported on standard error
@@ -44,6 +47,9 @@ still computed and the exit status is then 1. Otherwise it is 0.
 Example:
   printf '50\t28\t1\t58\t1\t1\n' | veltrano-batch
 )";
+
+constexpr std::string_view kDecimalOption = "--decimal-separator";
+constexpr std::string_view kGroupOption = "--group-separator";
 
 int UsageError(const char* message, const char* argument) {
   std::cerr << "veltrano-batch: " << message << argument
@@ -61,13 +67,20 @@ int main(int argc, char** argv) {
       std::cout << kHelp;
       return 0;
     }
-    if (arg == "--decimal-separator" || arg == "--group-separator") {
-      if (i + 1 >= argc) return UsageError("missing value for ", argv[i]);
-      std::string& target = arg == "--decimal-separator" ? format.decimalSeparator
-                                                          : format.groupSeparator;
-      target = argv[++i];
-      continue;
+    bool matched = false;
+    for (auto [option, target] : {std::pair{kDecimalOption, &format.decimalSeparator},
+                                  std::pair{kGroupOption, &format.groupSeparator}}) {
+      if (arg == option) {  // --option S
+        if (i + 1 >= argc) return UsageError("missing value for ", argv[i]);
+        *target = argv[++i];
+        matched = true;
+      } else if (arg.size() > option.size() && arg.starts_with(option) &&
+                 arg[option.size()] == '=') {  // --option=S
+        *target = arg.substr(option.size() + 1);
+        matched = true;
+      }
     }
+    if (matched) continue;
     return UsageError("unknown argument ", argv[i]);
   }
   if (format.decimalSeparator.empty())

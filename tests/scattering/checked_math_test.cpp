@@ -28,9 +28,10 @@ struct RegimeCase {
   const char* name;
   std::function<long double()> operation;
   Outcome expected;
+  friend void PrintTo(const RegimeCase& c, std::ostream* os) { *os << c.name; }
 };
 
-Outcome Run(const std::function<long double()>& op) {
+Outcome Evaluate(const std::function<long double()>& op) {
   try {
     op();
     return Outcome::kValue;
@@ -46,7 +47,7 @@ Outcome Run(const std::function<long double()>& op) {
 class ErrorRegime : public ::testing::TestWithParam<RegimeCase> {};
 
 TEST_P(ErrorRegime, RaisesTheRightKind) {
-  EXPECT_EQ(Run(GetParam().operation), GetParam().expected);
+  EXPECT_EQ(Evaluate(GetParam().operation), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -8,6 +8,7 @@ namespace {
 struct FullStopCase {
   const char* message;
   const char* shown;
+  friend void PrintTo(const FullStopCase& c, std::ostream* os) { *os << c.message; }
 };
 
 class ErrorBoxFullStop : public ::testing::TestWithParam<FullStopCase> {};

@@ -1,0 +1,48 @@
+# Runs the veltrano-batch executable: its options, help and exit status.
+# Usage: cmake -DBATCH=<path> -P batch_program_test.cmake
+
+function(expect_run description input expected_out expected_status)
+  set(input_file "${CMAKE_CURRENT_BINARY_DIR}/batch_program_input.txt")
+  file(WRITE "${input_file}" "${input}")
+  execute_process(COMMAND ${ARGN} INPUT_FILE "${input_file}"
+                  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+  if(NOT status EQUAL expected_status)
+    message(FATAL_ERROR "${description}: exit status ${status}, expected ${expected_status}\n${err}")
+  endif()
+  if(NOT "${expected_out}" STREQUAL "*" AND NOT out STREQUAL expected_out)
+    message(FATAL_ERROR "${description}: output\n[${out}]\nexpected\n[${expected_out}]")
+  endif()
+  set(last_out "${out}" PARENT_SCOPE)
+  set(last_err "${err}" PARENT_SCOPE)
+endfunction()
+
+set(ENV{LC_ALL} "C")
+
+expect_run("initial texts" "50\t28\t1\t58\t1\t1\n"
+  "0.0986263494134977\t9500.46912366846\t2.31209635167133E-7\t0.000480842630355435\t3.58390608300555\t5.24028129840844\t0.8630585840831\t0.0544306064778778\t\n"
+  0 ${BATCH})
+
+expect_run("separators from options" "1234,5\t28\t1\t58\t1\t1\n" "*" 0
+  ${BATCH} --decimal-separator "," --group-separator=)
+if(NOT last_out MATCHES "^0,[0-9]+\t[0-9]+,[0-9]+\t")
+  message(FATAL_ERROR "decimal comma not used: ${last_out}")
+endif()
+
+# Results never carry digit groups, and a grouped input is not a number.
+expect_run("group separator from options" "1'234\t28\t1\t58\t1\t1\n"
+  "\t\t\t\t\t\t\t\t'1'234' is not a valid floating point value.\n" 0
+  ${BATCH} --group-separator "'")
+
+expect_run("malformed line" "50\t28\n50\t28\t1\t58\t1\t1\n" "*" 1 ${BATCH})
+if(NOT last_err MATCHES "line 1:" OR last_out MATCHES "^[^\n]+\n\n")
+  message(FATAL_ERROR "malformed line not reported: [${last_err}] [${last_out}]")
+endif()
+
+expect_run("help" "" "*" 0 ${BATCH} --help)
+foreach(word "--decimal-separator" "--group-separator" "TAB" "LC_NUMERIC" "exit status")
+  if(NOT last_out MATCHES "${word}")
+    message(FATAL_ERROR "--help does not explain ${word}")
+  endif()
+endforeach()
+
+expect_run("unknown option" "" "" 2 ${BATCH} --frobnicate)

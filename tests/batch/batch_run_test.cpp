@@ -1,0 +1,83 @@
+// The batch program's line format: what scripts rely on.
+#include "batch/batch_run.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace veltrano::batch {
+namespace {
+
+const NumberFormat kPoint{".", ","};
+
+std::string RunLines(const std::string& input, int* status = nullptr,
+                std::string* errors = nullptr) {
+  std::istringstream in(input);
+  std::ostringstream out, err;
+  const int rc = RunBatch(in, out, err, kPoint);
+  if (status) *status = rc;
+  if (errors) *errors = err.str();
+  return out.str();
+}
+
+struct LineCase {
+  const char* name;
+  const char* input;
+  const char* output;
+  friend void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class BatchLines : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(BatchLines, GiveEightBoxesThenTheMessages) {
+  int status = -1;
+  EXPECT_EQ(RunLines(GetParam().input, &status), GetParam().output);
+  EXPECT_EQ(status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, BatchLines,
+    ::testing::Values(
+        LineCase{"InitialTexts", "50\t28\t1\t58\t1\t1\n",
+                 "0.0986263494134977\t9500.46912366846\t2.31209635167133E-7\t"
+                 "0.000480842630355435\t3.58390608300555\t5.24028129840844\t"
+                 "0.8630585840831\t0.0544306064778778\t\n"},
+        LineCase{"CarriageReturnAndNoFinalNewline", "50\t28\t1\t58\t1\t1\r",
+                 "0.0986263494134977\t9500.46912366846\t2.31209635167133E-7\t"
+                 "0.000480842630355435\t3.58390608300555\t5.24028129840844\t"
+                 "0.8630585840831\t0.0544306064778778\t\n"},
+        LineCase{"UnwrittenBoxesStayEmpty", "0\t28\t1\t58\t1\t1\n",
+                 "0\t0\t\t\t\t\t\t\tprob dzielenia przez zero\n"},
+        LineCase{"MessagesJoinedInOrder", "50\t28\t1\t58\t-1\t1\n",
+                 "0.0986263494134977\t9500.46912366846\t-2.31209635167133E-7\t\t\t\t\t\t"
+                 "hej zero | inny blad\n"},
+        LineCase{"ConversionErrorAsTheErrorBoxShowsIt", "50\t\t1\t58\t1\t1\n",
+                 "\t\t\t\t\t\t\t\t'' is not a valid floating point value.\n"},
+        LineCase{"EachLineStartsFromEmptyBoxes", "50\t28\t1\t58\t1\t1\n0\t0\t1\t58\t1\t1\n",
+                 "0.0986263494134977\t9500.46912366846\t2.31209635167133E-7\t"
+                 "0.000480842630355435\t3.58390608300555\t5.24028129840844\t"
+                 "0.8630585840831\t0.0544306064778778\t\n"
+                 "0\t0\t\t\t\t\t\t\tinny blad\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BatchLines, MalformedLinesAreReportedAndTheRestComputed) {
+  int status = 0;
+  std::string errors;
+  const std::string out =
+      RunLines("50\t28\t1\t58\t1\n\n0\t28\t1\t58\t1\t1\n1\t2\t3\t4\t5\t6\t7\n", &status, &errors);
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(out, "\n\n0\t0\t\t\t\t\t\t\tprob dzielenia przez zero\n\n");
+  EXPECT_NE(errors.find("line 1: expected 6 TAB-separated fields"), std::string::npos);
+  EXPECT_NE(errors.find("line 2:"), std::string::npos);
+  EXPECT_EQ(errors.find("line 3:"), std::string::npos);
+  EXPECT_NE(errors.find("line 4: expected 6 TAB-separated fields (T, Z, z, A, t, a), found 7"),
+            std::string::npos);
+}
+
+TEST(BatchLines, SplitKeepsEmptyFields) {
+  EXPECT_EQ(SplitFields("\t\t"), (std::vector<std::string_view>{"", "", ""}));
+  EXPECT_EQ(SplitFields(" 1 \t2\r"), (std::vector<std::string_view>{" 1 ", "2"}));
+}
+
+}  // namespace
+}  // namespace veltrano::batch

@@ -1,0 +1,169 @@
+// The whole calculation of one press of "calculate", through a recording
+// stand-in for the window: which boxes are written, in which order, with
+// which texts, and which messages appear between them.
+#include "scattering/calculation.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "recording_window.h"
+#include "scattering/errors.h"
+
+namespace veltrano {
+namespace {
+
+using testing::RecordingWindow;
+using Events = std::vector<std::string>;
+
+const NumberFormat kPoint{".", ","};
+
+// The results of the initial texts (50 MeV protons through 1 mg/cm² of
+// nickel); they agree with the same chain evaluated in GNU MPFR at 64 bits.
+const std::string kBeta2 = "Edit7=0.0986263494134977";
+const std::string kPv2 = "Edit8=9500.46912366846";
+const std::string kChi2 = "Edit9=2.31209635167133E-7";
+const std::string kChi = "Edit10=0.000480842630355435";
+const std::string kB = "Edit11=3.58390608300555";
+const std::string kRoot = "Edit12=5.24028129840844";
+const std::string kXw = "Edit13=0.8630585840831";
+const std::string kTheta = "Edit14=0.0544306064778778";
+
+const std::string kDivision = "message: prob dzielenia przez zero";
+const std::string kOther = "message: inny blad";
+const std::string kWarning = "message: hej zero";
+
+struct ChainCase {
+  const char* name;
+  std::array<std::string, 6> inputs;  // T, Z, z, A, t, a
+  Events events;
+  friend void PrintTo(const ChainCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class CalculationChain : public ::testing::TestWithParam<ChainCase> {};
+
+TEST_P(CalculationChain, WritesEachBoxAsSoonAsItsValueIsKnown) {
+  RecordingWindow window(GetParam().inputs);
+  RunCalculation(window, kPoint);
+  EXPECT_EQ(window.events, GetParam().events);
+  EXPECT_EQ(window.reads, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, CalculationChain,
+    ::testing::Values(
+        ChainCase{"InitialTexts",
+                  {"50", "28", "1", "58", "1", "1"},
+                  {kBeta2, kPv2, kChi2, kChi, kB, kRoot, kXw, kTheta}},
+        ChainCase{"SpacesAndBareExponentAreAccepted",
+                  {"  50", "28  ", "1E", "5.8e1", "+1", "1.000"},
+                  {kBeta2, kPv2, kChi2, kChi, kB, kRoot, kXw, kTheta}},
+        ChainCase{"MasslessProjectile", {"50", "28", "1", "58", "1", "0"}, {kDivision}},
+        ChainCase{"ZeroEnergy",
+                  {"0", "28", "1", "58", "1", "1"},
+                  {"Edit7=0", "Edit8=0", kDivision}},
+        ChainCase{"ZeroEnergyAndZeroTarget",
+                  {"0", "0", "1", "58", "1", "1"},
+                  {"Edit7=0", "Edit8=0", kOther}},
+        ChainCase{"ZeroAtomicNumber",
+                  {"50", "0", "1", "58", "1", "1"},
+                  {kBeta2, kPv2, "Edit9=0", "Edit10=0", kDivision}},
+        ChainCase{"ZeroCharge",
+                  {"50", "28", "0", "58", "1", "1"},
+                  {kBeta2, kPv2, "Edit9=0", "Edit10=0", kDivision}},
+        ChainCase{"NegativeThickness",
+                  {"50", "28", "1", "58", "-1", "1"},
+                  {kBeta2, kPv2, "Edit9=-2.31209635167133E-7", kWarning, kOther}},
+        ChainCase{"MinusZeroThickness",
+                  {"50", "28", "1", "58", "-0", "1"},
+                  {kBeta2, kPv2, "Edit9=0", "Edit10=0", kDivision}},
+        ChainCase{"OnlyTheSeparatorReadsAsZero",
+                  {"50", "28", "1", "58", ".", "1"},
+                  {kBeta2, kPv2, "Edit9=0", "Edit10=0", kDivision}},
+        ChainCase{"FoilTooThinForMultipleScattering",
+                  {"50", "28", "1", "58", "0.01", "1"},
+                  {kBeta2, kPv2, "Edit9=2.31209635167133E-9", "Edit10=4.80842630355435E-5",
+                   "Edit11=-1.02126410298254", kOther}},
+        // γ² still fits the extended range, T² does not.
+        ChainCase{"EnergySquaredBeyondTheRange",
+                  {"1E2467", "28", "1", "58", "1", "1"},
+                  {"Edit7=1", kOther}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ConversionCase {
+  const char* name;
+  std::array<std::string, 6> inputs;
+  std::string message;
+  std::vector<int> reads;
+  friend void PrintTo(const ConversionCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ConversionFailure : public ::testing::TestWithParam<ConversionCase> {};
+
+TEST_P(ConversionFailure, LeavesTheCalculationBeforeAnyBoxIsWritten) {
+  RecordingWindow window(GetParam().inputs);
+  try {
+    RunCalculation(window, kPoint);
+    FAIL() << "no conversion error";
+  } catch (const EConvertError& error) {
+    EXPECT_EQ(error.Message(), GetParam().message);
+  }
+  EXPECT_TRUE(window.events.empty());
+  EXPECT_EQ(window.reads, GetParam().reads);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, ConversionFailure,
+    ::testing::Values(
+        ConversionCase{"EmptyEnergy",
+                       {"", "28", "1", "58", "1", "1"},
+                       "'' is not a valid floating point value",
+                       {1}},
+        ConversionCase{"BareExponentLetter",
+                       {"50", "28", "E", "58", "1", "1"},
+                       "'E' is not a valid floating point value",
+                       {1, 2, 3}},
+        ConversionCase{"FirstBadBoxInReadingOrderDecides",
+                       {"50", "28", "1", "58", "1,0", "x"},
+                       "'1,0' is not a valid floating point value",
+                       {1, 2, 3, 4, 5}},
+        ConversionCase{"LastBox",
+                       {"50", "28", "1", "58", "1", "one"},
+                       "'one' is not a valid floating point value",
+                       {1, 2, 3, 4, 5, 6}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Calculation, LaterBoxesKeepTheTextOfAnEarlierClick) {
+  RecordingWindow window({"50", "28", "1", "58", "1", "1"});
+  RunCalculation(window, kPoint);
+  RecordingWindow failing({"0", "28", "1", "58", "1", "1"});
+  failing.results = window.results;
+  RunCalculation(failing, kPoint);
+  EXPECT_EQ(failing.Result(7), "0");
+  EXPECT_EQ(failing.Result(9), "2.31209635167133E-7");
+  EXPECT_EQ(failing.Result(14), "0.0544306064778778");
+}
+
+TEST(Calculation, NothingOfAFailureCarriesIntoTheNextClick) {
+  RecordingWindow first({"50", "28", "1", "58", "1", "1"});
+  RunCalculation(first, kPoint);
+  for (const char* energy : {"1E4000", "0", "-5"}) {
+    RecordingWindow failing({energy, "28", "1", "58", "1", "1"});
+    RunCalculation(failing, kPoint);
+  }
+  RecordingWindow again({"50", "28", "1", "58", "1", "1"});
+  RunCalculation(again, kPoint);
+  EXPECT_EQ(again.events, first.events);
+}
+
+TEST(Calculation, UsesTheLocaleSeparatorsBothWays) {
+  RecordingWindow window({"50", "28", "1", "58", "1,5", "1"});
+  RunCalculation(window, NumberFormat{",", "\u202f"});
+  EXPECT_EQ(window.Result(7), "0,0986263494134977");
+  EXPECT_EQ(window.Result(9), "3,468144527507E-7");
+  EXPECT_EQ(window.events.size(), 8u);
+}
+
+}  // namespace
+}  // namespace veltrano
