@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs everything Veltrano needs to build, run and test on Debian 12:
+# compiler, CMake, Ninja, pkg-config, Qt 6, GoogleTest, Google Benchmark,
+# MPFR (test reference), clang (fuzzing), locales, fonts, Xvfb and the X tools
+# of the end-to-end test. Installs only what is missing; needs root or sudo.
+set -euo pipefail
+
+packages=(
+  g++ cmake ninja-build pkg-config make
+  qt6-base-dev libgl-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev
+  clang libclang-rt-14-dev
+  locales
+  fonts-liberation fonts-dejavu-core
+  xvfb xauth xdotool xclip x11-utils imagemagick
+  desktop-file-utils appstream
+)
+
+missing=()
+for package in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$package")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+  command -v sudo >/dev/null || { echo "run as root or install sudo" >&2; exit 1; }
+  as_root=(sudo)
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${as_root[@]}" apt-get update -qq
+"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Veltrano with every test and runs them all:
+# the unit and reference tests, the batch program, the window tests (offscreen)
+# and the end-to-end test in a real X server (Xvfb).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-dependencies.sh
+cmake -G Ninja -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DVELTRANO_BUILD_TESTS=ON -DVELTRANO_BUILD_BENCHMARKS=ON
+cmake --build build
+ctest --test-dir build --output-on-failure -j "$(nproc)"
