@@ -15,6 +15,7 @@ struct DigitFormCase {
   const char* digits;
   int exponent;
   bool negative;
+  friend void PrintTo(const DigitFormCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class DecimalDigitFormTest : public testing::TestWithParam<DigitFormCase> {};
@@ -62,6 +63,7 @@ struct RoundCase {
   const char* expectedDigits;
   int expectedExponent;
   bool expectedNegative;
+  friend void PrintTo(const RoundCase& c, std::ostream* os) { *os << c.name; }
 };
 
 DecimalDigits MakeDigits(const char* digits, int exponent, bool negative) {

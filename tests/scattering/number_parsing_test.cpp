@@ -27,6 +27,7 @@ struct ValidCase {
   std::string text;
   NumberFormat format;
   long double expected;
+  friend void PrintTo(const ValidCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ValidNumberTest : public testing::TestWithParam<ValidCase> {};
@@ -80,6 +81,7 @@ struct InvalidCase {
   const char* name;
   std::string text;
   NumberFormat format;
+  friend void PrintTo(const InvalidCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class InvalidNumberTest : public testing::TestWithParam<InvalidCase> {};

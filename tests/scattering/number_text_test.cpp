@@ -19,6 +19,7 @@ struct GeneralCase {
   long double value;
   NumberFormat format;
   const char* expected;
+  friend void PrintTo(const GeneralCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class GeneralTextTest : public testing::TestWithParam<GeneralCase> {};
@@ -71,6 +72,7 @@ struct GroupedCase {
   int decimals;
   NumberFormat format;
   const char* expected;
+  friend void PrintTo(const GroupedCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class GroupedFixedTextTest : public testing::TestWithParam<GroupedCase> {};
