@@ -9,7 +9,7 @@
 namespace veltrano {
 
 void ShowErrorBox(const QString& message, QWidget* owner) {
-  FocusKeeper focus;
+  FocusKeeper focus(owner);
   QMessageBox box(QMessageBox::Critical, ApplicationTitle(),
                   QString::fromStdString(ErrorBoxText(message.toStdString())),
                   QMessageBox::Ok, owner);

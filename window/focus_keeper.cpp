@@ -4,7 +4,9 @@
 
 namespace veltrano {
 
-FocusKeeper::FocusKeeper() : focused_(QApplication::focusWidget()) {}
+FocusKeeper::FocusKeeper(QWidget* owner) : focused_(QApplication::focusWidget()) {
+  if (focused_ == nullptr && owner != nullptr) focused_ = owner->window()->focusWidget();
+}
 
 FocusKeeper::~FocusKeeper() {
   if (focused_ == nullptr) return;

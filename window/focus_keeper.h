@@ -8,7 +8,9 @@ namespace veltrano {
 
 class FocusKeeper {
  public:
-  FocusKeeper();
+  // Keeps the control that has the focus now, or, while no window of the
+  // program is active, the one that last had it in `owner`'s window.
+  explicit FocusKeeper(QWidget* owner);
   ~FocusKeeper();  // refocuses without selecting: the edit's selection stays
   FocusKeeper(const FocusKeeper&) = delete;
   FocusKeeper& operator=(const FocusKeeper&) = delete;

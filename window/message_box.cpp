@@ -24,7 +24,7 @@ QScreen* ScreenOf(QWidget* owner) {
 }  // namespace
 
 void ShowMessageBox(const QString& text, QWidget* owner) {
-  FocusKeeper focus;
+  FocusKeeper focus(owner);
   QScreen* screen = ScreenOf(owner);
 
   QDialog box(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -42,9 +42,9 @@ void ShowMessageBox(const QString& text, QWidget* owner) {
   message->setTextInteractionFlags(Qt::NoTextInteraction);
   // One line when it fits, wrapped at half the screen's width otherwise.
   const int widest = screen->geometry().width() / 2;
-  const int oneLine = QFontMetrics(message->font()).horizontalAdvance(text);
-  message->setMaximumWidth(widest);
-  message->setMinimumWidth(qMin(oneLine, widest));
+  const QRect wrapped = QFontMetrics(message->font())
+                            .boundingRect(QRect(0, 0, widest, 1 << 20), Qt::TextWordWrap, text);
+  message->setFixedWidth(qMin(wrapped.width(), widest));
 
   auto* ok = new QPushButton(QStringLiteral("OK"), &box);
   ok->setObjectName(QStringLiteral("OK"));
@@ -60,8 +60,13 @@ void ShowMessageBox(const QString& text, QWidget* owner) {
   layout->addWidget(message);
   layout->addLayout(buttons);
 
+  box.ensurePolished();
   box.adjustSize();
-  box.move(screen->geometry().center() - box.rect().center());
+  // Centre the framed box; its frame is taken to match the owner's.
+  const QSize frame = owner != nullptr ? owner->frameGeometry().size() - owner->size() : QSize();
+  QRect framed(QPoint(), box.size() + frame);
+  framed.moveCenter(screen->geometry().center());
+  box.move(framed.topLeft());
   ok->setFocus(Qt::OtherFocusReason);
   // QDialog's Esc and the close box reject: they dismiss the box like OK.
   box.exec();

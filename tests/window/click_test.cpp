@@ -1,0 +1,167 @@
+// A press of "calculate" in the window: the eight boxes, the message box for
+// the calculation's messages, the error box for a text that is not a number,
+// and the separators of the user's locale.
+//
+// The executable is named "Veltrano.boxes-test", so the boxes' caption, the
+// application title, is "Veltrano".
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include <clocale>
+#include <cstdlib>
+
+#include "form_fixture.h"
+#include "modal_box_recorder.h"
+#include "scattering/calculation.h"
+
+namespace veltrano {
+
+namespace {
+
+// The core's answer for the same six texts, as the reference for the boxes.
+class RecordingWindow final : public CalculationWindow {
+ public:
+  explicit RecordingWindow(QStringList inputs) : inputs_(std::move(inputs)) {}
+  std::string InputText(int box) const override { return inputs_.at(box - 1).toStdString(); }
+  void SetResultText(int box, std::string_view text) override {
+    results[box - kFirstResultBox] = QString::fromUtf8(text.data(), qsizetype(text.size()));
+  }
+  void ShowMessage(std::string_view) override {}
+  QStringList results = QStringList(8);
+
+ private:
+  QStringList inputs_;
+};
+
+QStringList ResultTexts(const TForm1& form) {
+  QStringList texts;
+  for (const QLineEdit* edit : {form.Edit7, form.Edit8, form.Edit9, form.Edit10, form.Edit11,
+                                form.Edit12, form.Edit13, form.Edit14})
+    texts << edit->text();
+  return texts;
+}
+
+bool LocaleInstalled(const char* name) {
+  locale_t locale = newlocale(LC_NUMERIC_MASK, name, locale_t{});
+  if (locale == locale_t{}) return false;
+  freelocale(locale);
+  return true;
+}
+
+}  // namespace
+
+class ClickTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void InitialTextsFillTheEightBoxesInOrder();
+  void WarningThenErrorEachInAMessageBox();
+  void TextThatIsNoNumberShowsTheErrorBoxAndFocusReturns_data();
+  void TextThatIsNoNumberShowsTheErrorBoxAndFocusReturns();
+  void LocaleChangeAppliesFromTheNextPress();
+};
+
+void ClickTest::InitialTextsFillTheEightBoxesInOrder() {
+  ShownForm form;
+  ModalBoxRecorder boxes;
+  QTest::mouseClick(form->Button1, Qt::LeftButton);
+
+  QVERIFY(boxes.Seen().isEmpty());
+  // β² = 1 − 1/(1 + T/Mc²)² for a 50 MeV proton, to 15 digits.
+  QCOMPARE(form->Edit7->text(), QStringLiteral("0.0986263494134977"));
+  RecordingWindow core({"50", "28", "1", "58", "1", "1"});
+  RunCalculation(core, NumberFormat{});
+  QCOMPARE(ResultTexts(*form), core.results);
+  QVERIFY(form->Edit9->text().contains(u'E'));  // χc² ~ 1e-7: scientific
+
+  QTest::mouseClick(form->Button1, Qt::LeftButton);  // again: the same texts
+  QCOMPARE(ResultTexts(*form), core.results);
+}
+
+void ClickTest::WarningThenErrorEachInAMessageBox() {
+  ShownForm form;
+  form->Edit5->setText(QStringLiteral("-1"));  // a negative thickness
+  ModalBoxRecorder boxes;
+  QTest::mouseClick(form->Button1, Qt::LeftButton);
+
+  QCOMPARE(boxes.Seen().size(), 2);
+  QCOMPARE(boxes.Seen()[0].text, QStringLiteral("hej zero"));
+  QCOMPARE(boxes.Seen()[1].text, QStringLiteral("inny blad"));
+  for (const SeenBox& box : boxes.Seen()) {
+    QCOMPARE(box.kind, QStringLiteral("MessageBox"));
+    QCOMPARE(box.title, QStringLiteral("Veltrano"));
+    QVERIFY(!box.hasIcon);
+    QCOMPARE(box.buttons, QStringList{"OK"});
+    QCOMPARE(box.defaultButton, QStringLiteral("OK"));
+    QCOMPARE(box.focusedButton, QStringLiteral("OK"));
+    QVERIFY(box.withinScreenCentre);
+  }
+  QVERIFY(form->Edit9->text().startsWith(u'-'));
+  QVERIFY(form->Edit10->text().isEmpty());
+  QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Button1));
+}
+
+void ClickTest::TextThatIsNoNumberShowsTheErrorBoxAndFocusReturns_data() {
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("focused");
+  QTest::addColumn<QString>("message");
+  QTest::newRow("empty box, focus on the button")
+      << QString("Edit3") << QString() << QString("Button1")
+      << QString("'' is not a valid floating point value.");
+  QTest::newRow("comma in the C locale, focus in an input box")
+      << QString("Edit1") << QString("50,5") << QString("Edit4")
+      << QString("'50,5' is not a valid floating point value.");
+}
+
+void ClickTest::TextThatIsNoNumberShowsTheErrorBoxAndFocusReturns() {
+  QFETCH(QString, box);
+  QFETCH(QString, text);
+  QFETCH(QString, focused);
+  QFETCH(QString, message);
+  ShownForm form;
+  form->findChild<QLineEdit*>(box)->setText(text);
+  QWidget* focusedControl = form->findChild<QWidget*>(focused);
+  focusedControl->setFocus(Qt::OtherFocusReason);
+
+  ModalBoxRecorder boxes;
+  form->Button1->click();  // as a click that leaves the focus where it is
+
+  QCOMPARE(boxes.Seen().size(), 1);
+  const SeenBox& seen = boxes.Seen()[0];
+  QCOMPARE(seen.kind, QStringLiteral("ErrorBox"));
+  QCOMPARE(seen.title, QStringLiteral("Veltrano"));
+  QCOMPARE(seen.text, message);
+  QVERIFY(seen.isCritical);
+  QCOMPARE(seen.buttons, QStringList{"OK"});
+  QCOMPARE(ResultTexts(*form), QStringList(8));  // no box was written
+  QTRY_COMPARE(QApplication::focusWidget(), focusedControl);  // activation is asynchronous
+
+  form->findChild<QLineEdit*>(box)->setText(QStringLiteral("1"));  // the window goes on
+  form->Button1->click();
+  QVERIFY(!form->Edit14->text().isEmpty());
+}
+
+void ClickTest::LocaleChangeAppliesFromTheNextPress() {
+  if (!LocaleInstalled("de_DE.UTF-8")) QSKIP("the locale de_DE.UTF-8 is not installed");
+  ShownForm form;
+  form->Edit1->setText(QStringLiteral("50,5"));
+  const bool wasSet = qEnvironmentVariableIsSet("LC_ALL");
+  const QByteArray before = qgetenv("LC_ALL");
+  qputenv("LC_ALL", "de_DE.UTF-8");
+  QEvent localeChange(QEvent::LocaleChange);
+  QCoreApplication::sendEvent(qApp, &localeChange);
+
+  ModalBoxRecorder boxes;
+  form->Button1->click();
+  if (wasSet) qputenv("LC_ALL", before);
+  else qunsetenv("LC_ALL");
+  QVERIFY(boxes.Seen().isEmpty());
+  QVERIFY(form->Edit7->text().startsWith(QStringLiteral("0,")));
+}
+
+}  // namespace veltrano
+
+QTEST_MAIN(veltrano::ClickTest)
+#include "click_test.moc"

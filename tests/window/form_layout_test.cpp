@@ -1,0 +1,186 @@
+// The window against its table: every control's place, size, text and
+// typeface, the fixed frame, and the names that tell what each box holds.
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "form_fixture.h"
+
+namespace veltrano {
+
+class FormLayoutTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void WindowIsFixedWithButtonFaceBackground();
+  void Controls_data();
+  void Controls();
+  void LabelsLieBeneathTheBoxes();
+  void EachLabelNamesTheQuantityOfItsBox_data();
+  void EachLabelNamesTheQuantityOfItsBox();
+};
+
+void FormLayoutTest::WindowIsFixedWithButtonFaceBackground() {
+  ShownForm form;
+  QCOMPARE(form->objectName(), QStringLiteral("Form1"));
+  QCOMPARE(form->windowTitle(), QStringLiteral("Veltrano"));
+  QCOMPARE(form->size(), QSize(394, 354));
+  QCOMPARE(form->minimumSize(), QSize(394, 354));
+  QCOMPARE(form->maximumSize(), QSize(394, 354));
+
+  const Qt::WindowFlags flags = form->windowFlags();
+  QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+  QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+  QVERIFY(flags & Qt::WindowCloseButtonHint);
+
+  QVERIFY(form->autoFillBackground());
+  QCOMPARE(form->palette().color(QPalette::Window), form->palette().color(QPalette::Button));
+
+  QCOMPARE(form->findChildren<QLabel*>().size(), 24);
+  QCOMPARE(form->findChildren<QLineEdit*>().size(), 14);
+  QCOMPARE(form->findChildren<QPushButton*>().size(), 1);
+}
+
+namespace {
+
+void Row(const char* name, int left, int top, int width, int height, const QString& text,
+         const QString& family, const QString& standIn, int pixels, bool bold, bool readOnly) {
+  QTest::newRow(name) << QString::fromLatin1(name) << QRect(left, top, width, height) << text
+                      << family << standIn << pixels << bold << readOnly;
+}
+
+}  // namespace
+
+void FormLayoutTest::Controls_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QRect>("stored");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("family");
+  QTest::addColumn<QString>("standIn");  // used where `family` is not installed
+  QTest::addColumn<int>("pixels");
+  QTest::addColumn<bool>("bold");
+  QTest::addColumn<bool>("readOnly");
+
+  Row("Label1", 8, 157, 85, 14, "energy (Mev) = ", "Arial", "Liberation Sans", 11, true, false);
+  Row("Label2", 32, 136, 63, 14, "Z (target) = ", "Arial", "Liberation Sans", 11, true, false);
+  Row("Label3", 24, 88, 73, 14, "z  (particle) = ", "Arial", "Liberation Sans", 11, true, false);
+  Row("Label4", 32, 112, 64, 14, "A (target) = ", "Arial", "Liberation Sans", 11, true, false);
+  Row("Label5", 24, 184, 71, 14, "t (mg/cm2) = ", "Arial", "Liberation Sans", 11, true, false);
+  Row("Label6", 24, 64, 70, 14, "a (particle) = ", "Arial", "Liberation Sans", 11, true, false);
+  Row("Label7", 368, 232, 18, 14, "deg", "Arial", "Liberation Sans", 11, false, false);
+  Row("Label8", 216, 64, 20, 16, "β = ", "Times New Roman", "Liberation Serif", 13, false, false);
+  Row("Label9", 200, 88, 43, 14, "(pv)^2 = ", "Arial", "Liberation Sans", 11, false, false);
+  Row("Label10", 208, 112, 26, 16, "χ2 = ", "Times New Roman", "Liberation Serif", 13, false, false);
+  Row("Label11", 216, 136, 20, 16, "χ = ", "Times New Roman", "Liberation Serif", 13, false, false);
+  Row("Label12", 216, 160, 18, 14, "b = ", "Arial", "Liberation Sans", 11, false, false);
+  Row("Label13", 216, 184, 19, 14, "B = ", "Arial", "Liberation Sans", 11, false, false);
+  Row("Label14", 208, 208, 28, 14, "xw = ", "Arial", "Liberation Sans", 11, false, false);
+  Row("Label15", 216, 232, 22, 13, "θ = ", "Times New Roman", "Liberation Serif", 11, true, false);
+  Row("Label16", 8, 336, 101, 13, "Author: Tessarin", "Nina", "DejaVu Sans", 11, false, false);
+  Row("Label17", 24, 8, 326, 18, "Multiple scattering of charged particles", "Arial Black", "DejaVu Sans", 13, true, false);
+  Row("Label18", 8, 280, 235, 14, "from Nigam [1], Marion and Zimmerman [2] theory", "Arial", "Liberation Sans", 11, false, false);
+  Row("Label19", 248, 40, 92, 14, "Theory parameters", "Arial", "Liberation Sans", 11, false, false);
+  Row("Label20", 16, 288, 3, 12, "", "Arial", "Liberation Sans", 9, false, false);
+  Row("Label21", 8, 296, 128, 12, "[1] Phys. Rev. 115 (1959) 491", "Arial", "Liberation Sans", 9, false, false);
+  Row("Label22", 8, 312, 167, 12, "[2] Nuclear Inst. and Meth. 51 (1967) 93", "Arial", "Liberation Sans", 9, false, false);
+  Row("Label23", 96, 40, 81, 14, "Input parameters", "Arial", "Liberation Sans", 11, false, false);
+  Row("Label24", 200, 248, 52, 14, "(1/e angle)", "Arial", "Liberation Sans", 11, false, false);
+  Row("Button1", 104, 208, 65, 25, "calculate", "Arial", "Liberation Sans", 11, false, false);
+  Row("Edit1", 96, 152, 81, 21, "50", "MS Sans Serif", "Liberation Sans", 11, false, false);
+  Row("Edit2", 96, 128, 81, 21, "28", "MS Sans Serif", "Liberation Sans", 11, false, false);
+  Row("Edit3", 96, 80, 81, 21, "1", "MS Sans Serif", "Liberation Sans", 11, false, false);
+  Row("Edit4", 96, 104, 81, 21, "58", "MS Sans Serif", "Liberation Sans", 11, false, false);
+  Row("Edit5", 96, 176, 81, 21, "1", "MS Sans Serif", "Liberation Sans", 11, false, false);
+  Row("Edit6", 96, 56, 81, 21, "1", "MS Sans Serif", "Liberation Sans", 11, false, false);
+  Row("Edit7", 240, 56, 121, 22, "", "Arial", "Liberation Sans", 11, false, true);
+  Row("Edit8", 240, 80, 121, 22, "", "Arial", "Liberation Sans", 11, false, true);
+  Row("Edit9", 240, 104, 121, 22, "", "Arial", "Liberation Sans", 11, false, true);
+  Row("Edit10", 240, 128, 121, 22, "", "Arial", "Liberation Sans", 11, false, true);
+  Row("Edit11", 240, 152, 121, 22, "", "Arial", "Liberation Sans", 11, false, true);
+  Row("Edit12", 240, 176, 121, 22, "", "Arial", "Liberation Sans", 11, false, true);
+  Row("Edit13", 240, 200, 121, 22, "", "Arial", "Liberation Sans", 11, false, true);
+  Row("Edit14", 240, 224, 121, 22, "", "Arial", "Liberation Sans", 11, false, true);
+}
+
+void FormLayoutTest::Controls() {
+  QFETCH(QString, name);
+  QFETCH(QRect, stored);
+  QFETCH(QString, text);
+  QFETCH(QString, family);
+  QFETCH(QString, standIn);
+  QFETCH(int, pixels);
+  QFETCH(bool, bold);
+  QFETCH(bool, readOnly);
+
+  ShownForm form;
+  QWidget* control = form->findChild<QWidget*>(name);
+  QVERIFY(control != nullptr);
+  const QRect placed = control->geometry();
+  QCOMPARE(placed.topLeft(), stored.topLeft());
+  QCOMPARE(placed.height(), stored.height());
+
+  if (auto* label = qobject_cast<QLabel*>(control)) {
+    QCOMPARE(label->text(), text);
+    QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+    // A label is as wide as stored, or wider where its text needs it.
+    QVERIFY(placed.width() >= stored.width());
+    QVERIFY(QFontMetrics(label->font()).horizontalAdvance(text) <= placed.width());
+  } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+    QCOMPARE(placed.width(), stored.width());
+    QCOMPARE(edit->text(), text);
+    QCOMPARE(edit->isReadOnly(), readOnly);
+  } else {
+    auto* button = qobject_cast<QPushButton*>(control);
+    QVERIFY(button != nullptr);
+    QCOMPARE(placed.width(), stored.width());
+    QCOMPARE(button->text(), text);
+  }
+
+  const QFont font = control->font();
+  QCOMPARE(font.family(), family);
+  QCOMPARE(font.pixelSize(), pixels);
+  QCOMPARE(font.bold(), bold);
+  const QString drawnWith = QFontInfo(font).family();
+  QVERIFY2(drawnWith == family || drawnWith == standIn, qPrintable(drawnWith));
+
+  if (name != QStringLiteral("Label20")) {  // the empty label names nothing
+    QVERIFY(!control->toolTip().isEmpty());
+    QCOMPARE(control->accessibleName(), control->toolTip());
+  }
+}
+
+void FormLayoutTest::LabelsLieBeneathTheBoxes() {
+  // "(pv)^2 = " reaches 3 px into the box beside it; the box stays whole.
+  ShownForm form;
+  QCOMPARE(form->childAt(241, 95), static_cast<QWidget*>(form->Edit8));
+}
+
+void FormLayoutTest::EachLabelNamesTheQuantityOfItsBox_data() {
+  QTest::addColumn<QString>("label");
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<QString>("quantity");
+  QTest::newRow("T") << QString("Label1") << QString("Edit1") << QString("T, the kinetic energy of the projectile, in MeV");
+  QTest::newRow("t") << QString("Label5") << QString("Edit5") << QString("t, the thickness of the target, in mg/cm²");
+  QTest::newRow("a") << QString("Label6") << QString("Edit6") << QString("a, the mass of the projectile, in units of 938.279 MeV");
+  QTest::newRow("beta^2") << QString("Label8") << QString("Edit7") << QString("β², the square of the velocity ratio v/c (no unit)");
+  QTest::newRow("chi_c^2") << QString("Label10") << QString("Edit9") << QString("χc², the square of the characteristic angle, in rad²");
+  QTest::newRow("theta") << QString("Label15") << QString("Edit14")
+                         << QString("θ, the 1/e angle of the scattering distribution, in degrees");
+}
+
+void FormLayoutTest::EachLabelNamesTheQuantityOfItsBox() {
+  QFETCH(QString, label);
+  QFETCH(QString, box);
+  QFETCH(QString, quantity);
+  ShownForm form;
+  QCOMPARE(form->findChild<QWidget*>(box)->toolTip(), quantity);
+  QCOMPARE(form->findChild<QWidget*>(label)->toolTip(), quantity);
+}
+
+}  // namespace veltrano
+
+QTEST_MAIN(veltrano::FormLayoutTest)
+#include "form_layout_test.moc"
