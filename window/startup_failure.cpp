@@ -6,15 +6,30 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 namespace veltrano {
 
 namespace {
 
 QtMessageHandler qtHandler = nullptr;
+// The platform's first complaint is the cause ("could not connect to
+// display :1"); the fatal message that follows only says that it failed.
+std::string firstPlatformComplaint;
+
+bool IsPlatformCategory(const char* category) {
+  return category != nullptr && std::string_view(category).starts_with("qt.qpa");
+}
 
 void HandleQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (type == QtFatalMsg) ReportStartupFailure(message.toStdString());
+  if (type == QtFatalMsg) {
+    std::string reason = message.toStdString();
+    if (const auto end = reason.find('\n'); end != std::string::npos) reason.resize(end);
+    if (!firstPlatformComplaint.empty()) reason = firstPlatformComplaint + " (" + reason + ")";
+    ReportStartupFailure(reason);
+  }
+  if (IsPlatformCategory(context.category) && firstPlatformComplaint.empty())
+    firstPlatformComplaint = message.toStdString();
   if (qtHandler != nullptr) qtHandler(type, context, message);
 }
 
