@@ -1,6 +1,5 @@
 #include "window/tform1.h"
 
-#include <QApplication>
 #include <QEvent>
 
 #include "scattering/calculation.h"
@@ -31,9 +30,6 @@ TForm1::TForm1(QWidget* parent)
 
   // The button is first in the tab order and has the focus at start.
   Button1->setFocus(Qt::OtherFocusReason);
-
-  // Qt announces a change of the system locale to the application object.
-  qApp->installEventFilter(this);
 }
 
 void TForm1::Button1Click() {
@@ -48,12 +44,6 @@ void TForm1::Button1Click() {
 void TForm1::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LocaleChange) numberFormat_ = ReadRegionalNumberFormat();
   QWidget::changeEvent(event);
-}
-
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == qApp && event->type() == QEvent::LocaleChange)
-    numberFormat_ = ReadRegionalNumberFormat();
-  return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace veltrano

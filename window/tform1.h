@@ -28,8 +28,8 @@ class TForm1 : public QWidget, public Ui::TForm1 {
  protected:
   // Re-reads the number separators whenever the locale changes, so a new
   // setting applies from the next calculation.
+  // Qt passes the application's LocaleChange on to every window.
   void changeEvent(QEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   NumberFormat numberFormat_;
