@@ -3,8 +3,12 @@
 namespace veltrano {
 
 std::string ErrorBoxText(std::string_view message) {
-  std::string text(message);
-  if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
+  const bool addFullStop =
+      !message.empty() && static_cast<unsigned char>(message.back()) > '.';
+  std::string text;
+  text.reserve(message.size() + 1);
+  text.append(message);
+  if (addFullStop) text.push_back('.');
   return text;
 }
 
