@@ -22,11 +22,12 @@ void CheckGeneralRoundTrip(long double value, const NumberFormat& format) {
     FUZZ_REQUIRE(text == "0" && *back == 0.0L, Quote(text) + " for " + Describe(value));
     return;
   }
-  // Rounding to 15 digits moves the value by at most half a unit of the
-  // 15th digit, which is at most 5e-15 of the value; reading back adds half
-  // an extended ulp (2^-65 of it).
+  // The text rounds the 18-digit form (half a unit of the 18th digit, at
+  // most 5e-18 of the value) to 15 digits (half a unit of the 15th, at most
+  // 5e-15): 1.000000000000004996 becomes 1.00000000000000500 and then
+  // 1.00000000000001. Reading back adds half an extended ulp (2^-65 of it).
   FUZZ_REQUIRE(std::signbit(*back) == std::signbit(value) &&
-                   std::fabs(*back - value) <= 5.0001e-15L * magnitude,
+                   std::fabs(*back - value) <= 5.0051e-15L * magnitude,
                Quote(text) + " reads back as " + Describe(*back) + " for " + Describe(value));
   // A 15-digit decimal survives the 18-digit form of the value nearest to
   // it, so the text is a fixed point (unless reading back fell below the

@@ -8,9 +8,10 @@
 namespace veltrano::fuzz {
 
 // The general text has its grammar and reads back to the value within the
-// rounding to 15 significant digits (a relative 5e-15); writing the value
-// read back gives the same text again. Values below the smallest normal
-// extended value are written "0" and read back as zero.
+// rounding of its 18-digit form to 15 significant digits (a relative
+// 5.005e-15); writing the value read back gives the same text again. Values
+// below the smallest normal extended value are written "0" and read back as
+// zero.
 void CheckGeneralRoundTrip(long double value, const NumberFormat& format);
 
 // The grouped fixed text has its grammar; it reads back exactly when it
