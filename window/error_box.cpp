@@ -1,20 +1,59 @@
 #include "window/error_box.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QMessageBox>
+#include <QScreen>
 
 #include "scattering/error_box_text.h"
 #include "window/application_title.h"
 #include "window/focus_keeper.h"
+#include "window/shown_text.h"
 
 namespace veltrano {
 
+namespace {
+
+// A critical message box that draws a fitted text but copies the exact one.
+class ErrorMessageBox final : public QMessageBox {
+ public:
+  ErrorMessageBox(const QString& text, QWidget* owner)
+      : QMessageBox(QMessageBox::Critical, ApplicationTitle(), QString(), QMessageBox::Ok, owner),
+        text_(text) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->matches(QKeySequence::Copy)) {
+      QGuiApplication::clipboard()->setText(text_);
+      return;
+    }
+    QMessageBox::keyPressEvent(event);
+  }
+
+ private:
+  QString text_;
+};
+
+QScreen* ScreenOf(QWidget* owner) {
+  if (owner != nullptr && owner->screen() != nullptr) return owner->screen();
+  return QGuiApplication::primaryScreen();
+}
+
+}  // namespace
+
 void ShowErrorBox(const QString& message, QWidget* owner) {
   FocusKeeper focus(owner);
-  QMessageBox box(QMessageBox::Critical, ApplicationTitle(),
-                  QString::fromStdString(ErrorBoxText(message.toStdString())),
-                  QMessageBox::Ok, owner);
+  const QString text = QString::fromStdString(ErrorBoxText(message.toStdString()));
+  ErrorMessageBox box(text, owner);
   box.setObjectName(QStringLiteral("ErrorBox"));
   box.setTextFormat(Qt::PlainText);
+  // A pasted text can be tens of thousands of characters without a space:
+  // drawn whole it would run far off the screen, hiding the OK button and
+  // the end of the message that says what is wrong.
+  const QRect desktop = ScreenOf(owner)->availableGeometry();
+  const QSize room(desktop.width() / 2, desktop.height() / 3);
+  box.setText(FittedText(text, QApplication::font("QMessageBoxLabel"), room));
   box.exec();
 }
 

@@ -11,6 +11,7 @@
 
 #include "window/application_title.h"
 #include "window/focus_keeper.h"
+#include "window/shown_text.h"
 
 namespace veltrano {
 
@@ -34,16 +35,22 @@ void ShowMessageBox(const QString& text, QWidget* owner) {
   box.setWindowTitle(ApplicationTitle());
   box.setModal(true);
 
-  auto* message = new QLabel(text, &box);
+  // One line when it fits, wrapped at half the screen's width otherwise; a
+  // word wider than that is broken, and a text taller than a third of the
+  // screen loses lines in its middle, so the box always fits on the screen.
+  const QFont font = QApplication::font("QMessageBoxLabel");
+  const QFontMetrics metrics(font);
+  const int widest = screen->geometry().width() / 2;
+  const QString shown =
+      FittedText(text, font, QSize(widest, screen->availableGeometry().height() / 3));
+
+  auto* message = new QLabel(shown, &box);
   message->setObjectName(QStringLiteral("MessageText"));
-  message->setFont(QApplication::font("QMessageBoxLabel"));
+  message->setFont(font);
   message->setTextFormat(Qt::PlainText);
   message->setWordWrap(true);
   message->setTextInteractionFlags(Qt::NoTextInteraction);
-  // One line when it fits, wrapped at half the screen's width otherwise.
-  const int widest = screen->geometry().width() / 2;
-  const QRect wrapped = QFontMetrics(message->font())
-                            .boundingRect(QRect(0, 0, widest, 1 << 20), Qt::TextWordWrap, text);
+  const QRect wrapped = metrics.boundingRect(QRect(0, 0, widest, 1 << 20), Qt::TextWordWrap, shown);
   message->setFixedWidth(qMin(wrapped.width(), widest));
 
   auto* ok = new QPushButton(QStringLiteral("OK"), &box);

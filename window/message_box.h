@@ -1,7 +1,8 @@
 // The message box: modal, captioned with the application title, the text in
 // the system's message font word-wrapped to at most half the screen's width,
 // no icon, one "OK" button that is both default and cancel button (Enter,
-// Esc and the close box dismiss it), centred on the screen.
+// Esc and the close box dismiss it), centred on the screen. Whatever the
+// text, the box fits on the screen: it is drawn as FittedText draws it.
 #pragma once
 
 #include <QString>
