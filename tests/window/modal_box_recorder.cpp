@@ -22,7 +22,13 @@ SeenBox Describe(QWidget* box) {
   seen.title = box->windowTitle();
   for (const QLabel* label : box->findChildren<QLabel*>()) {
     if (!label->pixmap().isNull()) seen.hasIcon = true;
-    else if (!label->text().isEmpty() && seen.text.isEmpty()) seen.text = label->text();
+    else if (!label->text().isEmpty() && seen.text.isEmpty()) {
+      seen.text = label->text();
+      const QRect area = label->contentsRect();
+      const QRect needed = label->fontMetrics().boundingRect(
+          QRect(0, 0, area.width(), 1 << 20), Qt::TextWordWrap, label->text());
+      seen.textFits = needed.width() <= area.width() && needed.height() <= area.height();
+    }
   }
   if (const auto* message = qobject_cast<QMessageBox*>(box))
     seen.isCritical = message->icon() == QMessageBox::Critical;
@@ -34,6 +40,7 @@ SeenBox Describe(QWidget* box) {
   }
   const QPoint offset = box->frameGeometry().center() - box->screen()->geometry().center();
   seen.withinScreenCentre = offset.manhattanLength() <= 2;
+  seen.fitsOnScreen = box->screen()->availableGeometry().contains(box->frameGeometry());
   return seen;
 }
 

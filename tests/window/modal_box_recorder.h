@@ -24,6 +24,8 @@ struct SeenBox {
   QString defaultButton;
   QString focusedButton;
   bool withinScreenCentre = false;  // its centre within 2 px of the screen's
+  bool fitsOnScreen = false;        // its frame within the available desktop
+  bool textFits = false;            // the text's label shows all of its text
 };
 
 class ModalBoxRecorder : public QObject {
