@@ -10,6 +10,9 @@ class QWidget;
 
 namespace veltrano {
 
+// The form's own character height, as main_window.ui stores it on Form1.
+inline constexpr int kWindowPixelHeight = 11;
+
 // Sets the pixel size of `root` and of every descendant that has a
 // "pixelHeight" property. Sizes are device-independent pixels, so they
 // scale with the screen like the window's geometry.

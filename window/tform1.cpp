@@ -1,5 +1,6 @@
 #include "window/tform1.h"
 
+#include <QApplication>
 #include <QEvent>
 
 #include "scattering/calculation.h"
@@ -14,6 +15,17 @@ namespace veltrano {
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent), numberFormat_(ReadRegionalNumberFormat()) {
+  // The form's controls inherit its 11-pixel font. Giving that height to the
+  // class before the controls exist lets each edit box lay out its text once,
+  // in its final font, instead of first loading the typefaces at Qt's
+  // default height only to drop them when the pixel heights are applied.
+  static const bool classFontSet = [] {
+    QFont font = QApplication::font();
+    font.setPixelSize(kWindowPixelHeight);
+    QApplication::setFont(font, staticMetaObject.className());
+    return true;
+  }();
+  (void)classFontSet;
   setupUi(this);
   ApplyPixelHeights(*this);
   SettleLabels(*this);
