@@ -4,7 +4,6 @@
 
 #include <exception>
 
-#include "window/font_substitutes.h"
 #include "window/startup_failure.h"
 #include "window/tform1.h"
 #include "window/window_placement.h"
@@ -15,7 +14,6 @@ int main(int argc, char** argv) {
     // The program takes no command line: Qt sees only the program's name.
     int qtArgc = argc > 0 ? 1 : 0;
     QApplication application(qtArgc, argv);
-    veltrano::InstallFontSubstitutes();
 
     veltrano::TForm1 Form1;
     veltrano::CentreOnDesktop(Form1);

@@ -4,23 +4,28 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "window/typefaces.h"
+
 namespace veltrano {
 
 namespace {
 
-void ApplyPixelHeight(QWidget& widget) {
-  const QVariant height = widget.property("pixelHeight");
-  if (!height.isValid()) return;
+void ApplyFormFont(QWidget& widget) {
   QFont font = widget.font();
-  font.setPixelSize(height.toInt());
-  widget.setFont(font);
+  const QString family = InstalledTypeface(font.family());
+  if (family != font.family()) font.setFamily(family);
+  const QVariant height = widget.property("pixelHeight");
+  if (height.isValid()) font.setPixelSize(height.toInt());
+  if (font != widget.font()) widget.setFont(font);
 }
 
 }  // namespace
 
-void ApplyPixelHeights(QWidget& root) {
-  ApplyPixelHeight(root);
-  for (QWidget* child : root.findChildren<QWidget*>()) ApplyPixelHeight(*child);
+void ApplyFormFonts(QWidget& root) {
+  // Parents come before their children, so a child that inherits its
+  // font already has the new one when its turn comes and is left alone.
+  ApplyFormFont(root);
+  for (QWidget* child : root.findChildren<QWidget*>()) ApplyFormFont(*child);
 }
 
 }  // namespace veltrano

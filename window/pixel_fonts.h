@@ -1,4 +1,5 @@
-// Character heights in pixels, as the form description gives them.
+// The form's fonts as the screen gets them: the installed typeface for each
+// one the form names, at the character height in pixels that it stores.
 //
 // A Designer font carries no pixel size, so the form stores the character
 // height of a control in its dynamic property "pixelHeight" (11 for the
@@ -13,9 +14,11 @@ namespace veltrano {
 // The form's own character height, as main_window.ui stores it on Form1.
 inline constexpr int kWindowPixelHeight = 11;
 
-// Sets the pixel size of `root` and of every descendant that has a
-// "pixelHeight" property. Sizes are device-independent pixels, so they
-// scale with the screen like the window's geometry.
-void ApplyPixelHeights(QWidget& root);
+// For `root` and every descendant: replaces the font's family by the
+// installed typeface (see typefaces.h) and, where the widget has a
+// "pixelHeight" property, sets that pixel size, in one font change per
+// widget. Sizes are device-independent pixels, so they scale with the
+// screen like the window's geometry. Call before anything is measured.
+void ApplyFormFonts(QWidget& root);
 
 }  // namespace veltrano

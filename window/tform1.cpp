@@ -27,7 +27,9 @@ TForm1::TForm1(QWidget* parent)
   }();
   (void)classFontSet;
   setupUi(this);
-  ApplyPixelHeights(*this);
+  // Every typeface the form names is swapped for the installed one before
+  // any label is measured or drawn.
+  ApplyFormFonts(*this);
   SettleLabels(*this);
 
   // A fixed frame with a system menu, minimise and close, never maximise.

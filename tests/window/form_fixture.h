@@ -1,10 +1,9 @@
-// Form1 as the program shows it: the stand-in typefaces installed, the
-// window shown and active, the focus where start-up puts it.
+// Form1 as the program shows it: the window shown and active, the focus
+// where start-up puts it.
 #pragma once
 
 #include <QTest>
 
-#include "window/font_substitutes.h"
 #include "window/tform1.h"
 
 namespace veltrano {
@@ -12,7 +11,6 @@ namespace veltrano {
 class ShownForm {
  public:
   ShownForm() {
-    InstallFontSubstitutes();
     form = std::make_unique<TForm1>();
     form->show();
     form->activateWindow();

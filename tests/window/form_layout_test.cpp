@@ -1,5 +1,6 @@
 // The window against its table: every control's place, size, text and
 // typeface, the fixed frame, and the names that tell what each box holds.
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
@@ -139,12 +140,15 @@ void FormLayoutTest::Controls() {
     QCOMPARE(button->text(), text);
   }
 
+  // The table's typeface where this system has it, else its stand-in; the
+  // control asks for that installed family by name and is drawn in it.
+  const QString installed =
+      QFontDatabase::families().contains(family, Qt::CaseInsensitive) ? family : standIn;
   const QFont font = control->font();
-  QCOMPARE(font.family(), family);
+  QCOMPARE(font.family(), installed);
   QCOMPARE(font.pixelSize(), pixels);
   QCOMPARE(font.bold(), bold);
-  const QString drawnWith = QFontInfo(font).family();
-  QVERIFY2(drawnWith == family || drawnWith == standIn, qPrintable(drawnWith));
+  QCOMPARE(QFontInfo(font).family(), installed);
 
   if (name != QStringLiteral("Label20")) {  // the empty label names nothing
     QVERIFY(!control->toolTip().isEmpty());
