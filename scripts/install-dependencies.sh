@@ -13,7 +13,7 @@ packages=(
   locales
   fonts-liberation fonts-dejavu-core
   xvfb xauth xdotool xclip x11-utils imagemagick
-  desktop-file-utils appstream
+  desktop-file-utils appstream groff-base
 )
 
 missing=()
