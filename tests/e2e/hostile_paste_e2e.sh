@@ -17,19 +17,8 @@ source "$(dirname "$0")/xvfb_session.sh"
 start_xvfb
 screen_width=1280 screen_height=1024  # as xvfb_session.sh starts it
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+start_veltrano "$veltrano"
 
-QT_QPA_PLATFORM=xcb "$veltrano" &
-app=$!
-track_pid "$app"
-
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Veltrano$' | head -n1) ||
-  fail "no window captioned Veltrano was mapped"
-
-click_at() { xdotool mousemove --sync --window "$window" "$1" "$2" click 1; }
 
 # Offers the bytes of file $1 as the clipboard's text until another program
 # takes the clipboard.

@@ -15,17 +15,7 @@ screenshot=${4:-}
 source "$(dirname "$0")/xvfb_session.sh"
 start_xvfb
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-QT_QPA_PLATFORM=xcb "$veltrano" &
-app=$!
-track_pid "$app"
-
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Veltrano$' | head -n1) ||
-  fail "no window captioned Veltrano was mapped"
+start_veltrano "$veltrano"
 
 # The client area is fixed at 394 × 354: minimum and maximum size agree.
 info=$(xwininfo -id "$window")
@@ -36,8 +26,6 @@ hints=$(xprop -id "$window" WM_NORMAL_HINTS)
 grep -q 'minimum size: 394 by 354' <<<"$hints" || fail "no fixed minimum size: $hints"
 grep -q 'maximum size: 394 by 354' <<<"$hints" || fail "no fixed maximum size: $hints"
 
-# Clicks at client coordinates: the middle of a box of the table.
-click_at() { xdotool mousemove --sync --window "$window" "$1" "$2" click 1; }
 replace_text() { # x y text
   click_at "$1" "$2"
   xdotool key --clearmodifiers ctrl+a

@@ -1,6 +1,7 @@
 # Sourced by the end-to-end scripts: starts a private Xvfb on a free display
 # number and stops it, and everything registered with track_pid, on exit.
-# After start_xvfb, DISPLAY names the new server.
+# After start_xvfb, DISPLAY names the new server. Also the scripts' shared
+# steps: fail, start_veltrano and click_at.
 
 tracked_pids=()
 
@@ -36,3 +37,21 @@ start_xvfb() {
   fi
   export DISPLAY=":$(head -n1 "$session_dir/display")"
 }
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# Starts the window program $1 on the new server and waits until its window
+# is mapped; sets app (its process) and window (its X window).
+start_veltrano() {
+  QT_QPA_PLATFORM=xcb "$1" &
+  app=$!
+  track_pid "$app"
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Veltrano$' | head -n1) ||
+    fail "no window captioned Veltrano was mapped"
+}
+
+# Clicks at client coordinates of the window.
+click_at() { xdotool mousemove --sync --window "$window" "$1" "$2" click 1; }

@@ -12,35 +12,13 @@
 #include <cstdlib>
 
 #include "form_fixture.h"
+#include "core_reference.h"
 #include "modal_box_recorder.h"
 #include "scattering/calculation.h"
 
 namespace veltrano {
 
 namespace {
-
-// The core's answer for the same six texts, as the reference for the boxes.
-class RecordingWindow final : public CalculationWindow {
- public:
-  explicit RecordingWindow(QStringList inputs) : inputs_(std::move(inputs)) {}
-  std::string InputText(int box) const override { return inputs_.at(box - 1).toStdString(); }
-  void SetResultText(int box, std::string_view text) override {
-    results[box - kFirstResultBox] = QString::fromUtf8(text.data(), qsizetype(text.size()));
-  }
-  void ShowMessage(std::string_view) override {}
-  QStringList results = QStringList(8);
-
- private:
-  QStringList inputs_;
-};
-
-QStringList ResultTexts(const TForm1& form) {
-  QStringList texts;
-  for (const QLineEdit* edit : {form.Edit7, form.Edit8, form.Edit9, form.Edit10, form.Edit11,
-                                form.Edit12, form.Edit13, form.Edit14})
-    texts << edit->text();
-  return texts;
-}
 
 bool LocaleInstalled(const char* name) {
   locale_t locale = newlocale(LC_NUMERIC_MASK, name, locale_t{});
@@ -70,7 +48,7 @@ void ClickTest::InitialTextsFillTheEightBoxesInOrder() {
   QVERIFY(boxes.Seen().isEmpty());
   // β² = 1 − 1/(1 + T/Mc²)² for a 50 MeV proton, to 15 digits.
   QCOMPARE(form->Edit7->text(), QStringLiteral("0.0986263494134977"));
-  RecordingWindow core({"50", "28", "1", "58", "1", "1"});
+  CoreReference core({"50", "28", "1", "58", "1", "1"});
   RunCalculation(core, NumberFormat{});
   QCOMPARE(ResultTexts(*form), core.results);
   QVERIFY(form->Edit9->text().contains(u'E'));  // χc² ~ 1e-7: scientific

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "form_fixture.h"
+#include "core_reference.h"
 #include "modal_box_recorder.h"
 #include "scattering/calculation.h"
 #include "scattering/errors.h"
@@ -16,40 +17,6 @@
 namespace veltrano {
 
 namespace {
-
-// The core's answer for the same six texts, with its messages.
-class RecordingWindow final : public CalculationWindow {
- public:
-  explicit RecordingWindow(QStringList inputs) : inputs_(std::move(inputs)) {}
-  std::string InputText(int box) const override { return inputs_.at(box - 1).toStdString(); }
-  void SetResultText(int box, std::string_view text) override {
-    results[box - kFirstResultBox] = QString::fromUtf8(text.data(), qsizetype(text.size()));
-  }
-  void ShowMessage(std::string_view text) override {
-    messages << QString::fromUtf8(text.data(), qsizetype(text.size()));
-  }
-  QStringList results = QStringList(8);
-  QStringList messages;
-
- private:
-  QStringList inputs_;
-};
-
-QStringList InputTexts(const TForm1& form) {
-  QStringList texts;
-  for (const QLineEdit* edit : {form.Edit1, form.Edit2, form.Edit3, form.Edit4, form.Edit5,
-                                form.Edit6})
-    texts << edit->text();
-  return texts;
-}
-
-QStringList ResultTexts(const TForm1& form) {
-  QStringList texts;
-  for (const QLineEdit* edit : {form.Edit7, form.Edit8, form.Edit9, form.Edit10, form.Edit11,
-                                form.Edit12, form.Edit13, form.Edit14})
-    texts << edit->text();
-  return texts;
-}
 
 // Replaces the whole text of `edit` by `text` through the clipboard, with
 // the keys a user presses.
@@ -142,7 +109,7 @@ void HostileInputTest::PastedTextGetsItsBoxAndTheWindowGoesOn() {
   });
   form->Button1->click();  // leaves the focus in the box that was pasted into
 
-  RecordingWindow core(InputTexts(*form));
+  CoreReference core(InputTexts(*form));
   QString coreError;
   try {
     RunCalculation(core, NumberFormat{});
@@ -174,7 +141,7 @@ void HostileInputTest::PastedTextGetsItsBoxAndTheWindowGoesOn() {
   QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(edit));
 
   // The window goes on: the box's first text again gives the first answer.
-  RecordingWindow first({"50", "28", "1", "58", "1", "1"});
+  CoreReference first({"50", "28", "1", "58", "1", "1"});
   RunCalculation(first, NumberFormat{});
   const QStringList initial{"50", "28", "1", "58", "1", "1"};
   Paste(edit, initial[box.mid(4).toInt() - 1]);
