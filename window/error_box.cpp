@@ -10,6 +10,7 @@
 #include "window/application_title.h"
 #include "window/focus_keeper.h"
 #include "window/shown_text.h"
+#include "window/window_placement.h"
 
 namespace veltrano {
 
@@ -34,11 +35,6 @@ class ErrorMessageBox final : public QMessageBox {
  private:
   QString text_;
 };
-
-QScreen* ScreenOf(QWidget* owner) {
-  if (owner != nullptr && owner->screen() != nullptr) return owner->screen();
-  return QGuiApplication::primaryScreen();
-}
 
 }  // namespace
 

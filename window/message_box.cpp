@@ -12,17 +12,9 @@
 #include "window/application_title.h"
 #include "window/focus_keeper.h"
 #include "window/shown_text.h"
+#include "window/window_placement.h"
 
 namespace veltrano {
-
-namespace {
-
-QScreen* ScreenOf(QWidget* owner) {
-  if (owner != nullptr && owner->screen() != nullptr) return owner->screen();
-  return QGuiApplication::primaryScreen();
-}
-
-}  // namespace
 
 void ShowMessageBox(const QString& text, QWidget* owner) {
   FocusKeeper focus(owner);

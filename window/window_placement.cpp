@@ -6,8 +6,13 @@
 
 namespace veltrano {
 
+QScreen* ScreenOf(const QWidget* owner) {
+  if (owner != nullptr && owner->screen() != nullptr) return owner->screen();
+  return QGuiApplication::primaryScreen();
+}
+
 void CentreOnDesktop(QWidget& window) {
-  QScreen* screen = window.screen() != nullptr ? window.screen() : QGuiApplication::primaryScreen();
+  QScreen* screen = ScreenOf(&window);
   if (screen == nullptr) return;
   const QRect desktop = screen->availableGeometry();
   QRect frame = window.frameGeometry();
