@@ -13,6 +13,8 @@
 #include <chrono>
 #include <optional>
 
+#include "tests/e2e/close_request.h"
+
 namespace {
 
 struct Launch {
@@ -35,16 +37,6 @@ std::optional<Window> AwaitTopLevelMap(Display* display) {
   return std::nullopt;
 }
 
-void AskToClose(Display* display, Window window) {
-  XEvent event{};
-  event.xclient.type = ClientMessage;
-  event.xclient.window = window;
-  event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-  event.xclient.format = 32;
-  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-  XSendEvent(display, window, False, NoEventMask, &event);
-  XFlush(display);
-}
 
 std::optional<Launch> LaunchUntilMapped(Display* display, const char* program) {
   XSync(display, True);  // forget events of earlier runs
@@ -56,7 +48,7 @@ std::optional<Launch> LaunchUntilMapped(Display* display, const char* program) {
   }
   const std::optional<Window> window = AwaitTopLevelMap(display);
   const auto mapped = std::chrono::steady_clock::now();
-  if (window) AskToClose(display, *window);
+  if (window) veltrano::RequestClose(display, *window);
   else kill(child, SIGKILL);
 
   int status = 0;

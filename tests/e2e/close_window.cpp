@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "tests/e2e/close_request.h"
+
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: close_window WINDOW-ID\n");
@@ -17,15 +19,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   const Window window = std::strtoul(argv[1], nullptr, 0);
-  XEvent event{};
-  event.xclient.type = ClientMessage;
-  event.xclient.window = window;
-  event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-  event.xclient.format = 32;
-  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-  event.xclient.data.l[1] = CurrentTime;
-  const Status sent = XSendEvent(display, window, False, NoEventMask, &event);
+  const bool sent = veltrano::RequestClose(display, window);
   XSync(display, False);
   XCloseDisplay(display);
-  return sent != 0 ? 0 : 1;
+  return sent ? 0 : 1;
 }
