@@ -12,6 +12,7 @@ packages=(
   clang libclang-rt-14-dev
   locales
   fonts-liberation fonts-dejavu-core
+  libxdamage-dev
   xvfb xauth xdotool xclip x11-utils imagemagick
   desktop-file-utils appstream groff-base
 )
