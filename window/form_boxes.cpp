@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QString>
 
+#include "window/earlier_results.h"
 #include "window/message_box.h"
 #include "window/tform1.h"
 
@@ -22,6 +23,12 @@ void FormBoxes::SetResultText(int box, std::string_view text) {
   QLineEdit* edit = edits_.at(box - 1);
   edit->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   edit->setCursorPosition(0);  // a long number shows its leading digits
+  ShowAsCurrentResult(*edit);
+}
+
+void FormBoxes::ShowResultsAsEarlier() {
+  for (int box = kFirstResultBox; box <= kLastResultBox; ++box)
+    ShowAsEarlierResult(*edits_.at(box - 1));
 }
 
 void FormBoxes::ShowMessage(std::string_view text) {

@@ -35,6 +35,7 @@ SeenBox Describe(QWidget* box) {
   for (const QPushButton* button : box->findChildren<QPushButton*>()) {
     if (!button->isVisible()) continue;
     seen.buttons << PlainButtonText(button);
+    if (!button->icon().isNull()) seen.buttonHasIcon = true;
     if (button->isDefault()) seen.defaultButton = PlainButtonText(button);
     if (button->hasFocus()) seen.focusedButton = PlainButtonText(button);
   }
