@@ -44,7 +44,7 @@ TForm1::TForm1(QWidget* parent)
   setPalette(face);
 
   // A number pasted with the line break after it reads as the number.
-  for (QLineEdit* input : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6}) PasteFirstLineOnly(*input);
+  for (Box box : kInputBoxes) PasteFirstLineOnly(*BoxEdit(*this, box));
 
   // The button is first in the tab order and has the focus at start.
   Button1->setFocus(Qt::OtherFocusReason);

@@ -18,8 +18,9 @@ namespace veltrano {
 namespace {
 
 QList<QLineEdit*> ResultBoxes(const TForm1& form) {
-  return {form.Edit7,  form.Edit8,  form.Edit9,  form.Edit10,
-          form.Edit11, form.Edit12, form.Edit13, form.Edit14};
+  QList<QLineEdit*> boxes;
+  for (const Box box : kResultBoxes) boxes << BoxEdit(form, box);
+  return boxes;
 }
 
 // How a box looks and reads, to compare before and after.

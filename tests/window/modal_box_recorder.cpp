@@ -62,7 +62,9 @@ ModalBoxRecorder::ModalBoxRecorder(std::function<void(QWidget*)> dismiss)
 
 void ModalBoxRecorder::Poll() {
   QWidget* box = QApplication::activeModalWidget();
-  if (box == nullptr || !box->isVisible()) return;
+  // Activation follows the showing asynchronously; until then no button of
+  // the box has the focus it starts with.
+  if (box == nullptr || !box->isVisible() || !box->isActiveWindow()) return;
   seen_ << Describe(box);
   dismiss_(box);
 }
