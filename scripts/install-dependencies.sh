@@ -3,8 +3,9 @@
 # compiler, CMake, Ninja, pkg-config, Qt 6, GoogleTest, Google Benchmark,
 # MPFR (test reference), Boost.Math (the angular distribution's special
 # functions and its test's 50-digit quadrature), clang (fuzzing), locales,
-# fonts, Xvfb, a window manager (openbox) and the X tools of the end-to-end
-# test. Installs only what is missing; needs root or sudo.
+# fonts, Xvfb, a window manager (openbox), the X tools of the end-to-end
+# test, and debootstrap, lintian and curl for the package check. Installs
+# only what is missing; needs root or sudo.
 set -euo pipefail
 
 packages=(
@@ -17,6 +18,7 @@ packages=(
   libxdamage-dev
   xvfb xauth xdotool xclip x11-utils imagemagick openbox
   desktop-file-utils appstream groff-base
+  debootstrap lintian curl
 )
 
 missing=()
