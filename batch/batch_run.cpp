@@ -17,11 +17,11 @@ class LineWindow final : public CalculationWindow {
  public:
   explicit LineWindow(const std::array<std::string_view, 6>& inputs) : inputs_(inputs) {}
 
-  std::string InputText(int box) const override {
-    return std::string(inputs_.at(static_cast<size_t>(box - kFirstInputBox)));
+  std::string InputText(Box box) const override {
+    return std::string(inputs_.at(InputIndex(box)));
   }
-  void SetResultText(int box, std::string_view text) override {
-    results_.at(static_cast<size_t>(box - kFirstResultBox)) = text;
+  void SetResultText(Box box, std::string_view text) override {
+    results_.at(ResultIndex(box)) = text;
   }
   void ShowMessage(std::string_view text) override { messages_.emplace_back(text); }
 

@@ -2,7 +2,6 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <cmath>
 #include <string>
 
 #include "scattering/calculation.h"
@@ -17,9 +16,11 @@ using veltrano::NumberFormat;
 // A window that only keeps the texts, as cheaply as possible.
 class QuietWindow final : public veltrano::CalculationWindow {
  public:
-  std::string InputText(int box) const override { return inputs[box - 1]; }
-  void SetResultText(int box, std::string_view text) override {
-    results[box - 7].assign(text);
+  std::string InputText(veltrano::Box box) const override {
+    return inputs[veltrano::InputIndex(box)];
+  }
+  void SetResultText(veltrano::Box box, std::string_view text) override {
+    results[veltrano::ResultIndex(box)].assign(text);
   }
   void ShowMessage(std::string_view) override { ++messages; }
 
@@ -64,9 +65,7 @@ void SolveBPassBelowOneByText(benchmark::State& state) {
   const NumberFormat format{".", ","};
   const veltrano::ResidualRounding rounding(format);
   const long double b = 0.99999986859103340563L;
-  const long double first = veltrano::kSolveStartPoint -
-      ((veltrano::kSolveStartPoint - b) - std::log(veltrano::kSolveStartPoint)) /
-          veltrano::kSolveStartSlope;
+  const long double first = veltrano::FirstStepForB(b);
   unsigned long long total = 0;
   for (auto _ : state) {
     try {

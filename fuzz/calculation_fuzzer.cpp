@@ -7,10 +7,10 @@
 //   - the inputs are read in order up to the first that is not a number; it
 //     ends the calculation with EConvertError and its exact message before
 //     any box is written; nothing else ever leaves the calculation;
-//   - otherwise the results are written to boxes 7, 8, ... in order, each a
+//   - otherwise the results are written to Edit7, Edit8, ... in order, each a
 //     general number text; a failure shows exactly one of the two error
 //     messages and nothing is written after it; "hej zero" comes right after
-//     box 9 when chi_c^2 is negative and is followed by "inny blad";
+//     Edit9 when chi_c^2 is negative and is followed by "inny blad";
 //   - a complete calculation has B solving B - ln B = b for the texts shown;
 //   - a second click with the same texts does exactly the same;
 //   - every calculation ends (libFuzzer's -timeout catches one that hangs).
@@ -47,8 +47,8 @@ std::array<std::string, 6> SplitInputs(std::string_view line) {
 
 struct Click {
   std::vector<std::string> events;
-  std::vector<int> reads;
-  std::map<int, std::string> results;
+  std::vector<Box> reads;
+  std::map<Box, std::string> results;
   std::optional<std::string> conversionError;
 };
 
@@ -72,39 +72,47 @@ std::string Events(const Click& click) {
   return all;
 }
 
+// The inputs are read in order, T first, and never twice.
+void CheckReadingOrder(const Click& click) {
+  FUZZ_REQUIRE(click.reads.size() <= kInputBoxes.size(), "an input read twice");
+  for (size_t i = 0; i < click.reads.size(); ++i)
+    FUZZ_REQUIRE(click.reads[i] == kInputBoxes[i], "inputs read out of order");
+}
+
 void CheckConversionFailure(const Click& click, const std::array<std::string, 6>& inputs,
                             const NumberFormat& format) {
   FUZZ_REQUIRE(click.events.empty(), Events(click));
-  const size_t failing = click.reads.size();
-  for (size_t box = 1; box < failing; ++box)
-    FUZZ_REQUIRE(TryParseNumber(inputs[box - 1], format), "box " + std::to_string(box));
-  FUZZ_REQUIRE(failing >= 1 && !TryParseNumber(inputs[failing - 1], format),
-               "box " + std::to_string(failing));
-  FUZZ_REQUIRE(*click.conversionError ==
-                   "'" + inputs[failing - 1] + "' is not a valid floating point value",
+  CheckReadingOrder(click);
+  FUZZ_REQUIRE(!click.reads.empty(), "no input read");
+  // Every box read before the last one holds a number; the last one does not.
+  for (const Box box : click.reads) {
+    const bool last = box == click.reads.back();
+    FUZZ_REQUIRE(TryParseNumber(inputs[InputIndex(box)], format).has_value() != last,
+                 BoxName(box));
+  }
+  FUZZ_REQUIRE(*click.conversionError == "'" + inputs[InputIndex(click.reads.back())] +
+                                             "' is not a valid floating point value",
                Quote(*click.conversionError));
 }
 
 void CheckResults(const Click& click, const NumberFormat& format, bool cleanSeparators) {
-  for (size_t i = 0; i < click.reads.size(); ++i)
-    FUZZ_REQUIRE(click.reads[i] == static_cast<int>(i) + 1 && click.reads.size() == 6,
-                 "inputs read out of order");
-  int nextBox = kFirstResultBox;
+  CheckReadingOrder(click);
+  FUZZ_REQUIRE(click.reads.size() == kInputBoxes.size(), "not every input read");
+  size_t written = 0;  // result boxes written so far, in kResultBoxes order
   std::vector<std::string> messages;
   for (const std::string& event : click.events) {
     if (event.starts_with("message: ")) {
       messages.push_back(event.substr(9));
       continue;
     }
-    FUZZ_REQUIRE(messages.empty() && event == "Edit" + std::to_string(nextBox) + "=" +
-                                                  click.results.at(nextBox),
-                 Events(click));
+    FUZZ_REQUIRE(messages.empty() && written < kResultBoxes.size(), Events(click));
+    const Box box = kResultBoxes[written];
+    FUZZ_REQUIRE(event == BoxName(box) + "=" + click.results.at(box), Events(click));
     if (cleanSeparators)
-      FUZZ_REQUIRE(IsGeneralText(click.results.at(nextBox), format.decimalSeparator),
-                   Events(click));
-    ++nextBox;
+      FUZZ_REQUIRE(IsGeneralText(click.results.at(box), format.decimalSeparator), Events(click));
+    ++written;
   }
-  const bool complete = nextBox == kLastResultBox + 1;
+  const bool complete = written == kResultBoxes.size();
   const bool warned = !messages.empty() && messages.front() == kNegativeChiWarning;
   const size_t errors = messages.size() - (warned ? 1 : 0);
   FUZZ_REQUIRE(errors == (complete ? 0u : 1u), Events(click));
@@ -113,19 +121,21 @@ void CheckResults(const Click& click, const NumberFormat& format, bool cleanSepa
                  Events(click));
   }
   if (warned) {
-    FUZZ_REQUIRE(nextBox == 10 && messages.back() == kOtherErrorMessage, Events(click));
+    FUZZ_REQUIRE(written == ResultIndex(Box::chi) && messages.back() == kOtherErrorMessage,
+                 Events(click));
   }
-  if (nextBox > 9 && click.results.at(9).starts_with('-')) FUZZ_REQUIRE(warned, Events(click));
+  if (written > ResultIndex(Box::chi2) && click.results.at(Box::chi2).starts_with('-'))
+    FUZZ_REQUIRE(warned, Events(click));
 
   if (complete && cleanSeparators) {
     // B solves B − ln B = b to within the solver's tolerance, up to the
     // 15-digit rounding of the two texts.
-    const long double b = ParseNumber(click.results.at(11), format);
-    const long double B = ParseNumber(click.results.at(12), format);
+    const long double b = ParseNumber(click.results.at(Box::b), format);
+    const long double B = ParseNumber(click.results.at(Box::B), format);
     FUZZ_REQUIRE(B > 0 && std::fabs((B - b) - std::log(B)) <=
                               1.06e-7L + 1e-14L * (std::fabs(b) + B),
                  Events(click));
-    FUZZ_REQUIRE(!click.results.at(14).starts_with('-'), Events(click));
+    FUZZ_REQUIRE(!click.results.at(Box::theta).starts_with('-'), Events(click));
   }
 }
 

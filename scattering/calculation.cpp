@@ -28,12 +28,12 @@ struct Inputs {
 // a number throws EConvertError and the rest are not read.
 Inputs ReadInputs(const CalculationWindow& window, const NumberFormat& format) {
   Inputs in{};
-  in.T = ParseNumber(window.InputText(1), format);
-  in.Z = ParseNumber(window.InputText(2), format);
-  in.z = ParseNumber(window.InputText(3), format);
-  in.A = ParseNumber(window.InputText(4), format);
-  in.t = ParseNumber(window.InputText(5), format);
-  in.a = ParseNumber(window.InputText(6), format);
+  in.T = ParseNumber(window.InputText(Box::T), format);
+  in.Z = ParseNumber(window.InputText(Box::Z), format);
+  in.z = ParseNumber(window.InputText(Box::z), format);
+  in.A = ParseNumber(window.InputText(Box::A), format);
+  in.t = ParseNumber(window.InputText(Box::t), format);
+  in.a = ParseNumber(window.InputText(Box::a), format);
   return in;
 }
 
@@ -42,7 +42,7 @@ Inputs ReadInputs(const CalculationWindow& window, const NumberFormat& format) {
 // were.
 void EvaluateChain(const Inputs& in, CalculationWindow& window, const NumberFormat& format) {
   using namespace checked;
-  auto show = [&](int box, long double value) {
+  auto show = [&](Box box, long double value) {
     window.SetResultText(box, GeneralText(value, format));
   };
 
@@ -51,11 +51,11 @@ void EvaluateChain(const Inputs& in, CalculationWindow& window, const NumberForm
   // β² = 1 − 1/γ², with γ = T/M + 1.
   const long double gamma = Add(Div(in.T, M), 1.0L);
   const long double beta2 = Sub(1.0L, Div(1.0L, Mul(gamma, gamma)));
-  show(7, beta2);
+  show(Box::beta2, beta2);
 
   // (pv)² = (T² + 2TM) β², MeV².
   const long double pv2 = Mul(Add(Mul(in.T, in.T), Mul(Mul(in.T, 2.0L), M)), beta2);
-  show(8, pv2);
+  show(Box::pv2, pv2);
 
   // χc² = 0.1569 Z(Z+1) z² t[g/cm²] / (A (pv)²), the multiplications taken
   // one after another from the left.
@@ -66,13 +66,13 @@ void EvaluateChain(const Inputs& in, CalculationWindow& window, const NumberForm
   numerator = Mul(numerator, 0.001L);
   numerator = Mul(numerator, 0.1569L);
   const long double chi2 = Div(numerator, Mul(in.A, pv2));
-  show(9, chi2);
+  show(Box::chi2, chi2);
 
   // A negative χc² is only a warning; its square root then fails.
   if (!(chi2 >= 0.0L)) window.ShowMessage(kNegativeChiWarning);
 
   const long double chi = Sqrt(chi2);
-  show(10, chi);
+  show(Box::chi, chi);
 
   // b = ln(2730 Z^(1/3) (Z+1) z² t[g/cm²] / (A β²)) − 0.1544.
   long double n = Mul(PositivePower(in.Z, kOneThird), Mul(Add(in.Z, 1.0L), 2730.0L));
@@ -81,15 +81,15 @@ void EvaluateChain(const Inputs& in, CalculationWindow& window, const NumberForm
   n = Mul(n, in.t);
   n = Mul(n, 0.001L);
   const long double b = Sub(Ln(Div(n, Mul(in.A, beta2))), 0.1544L);
-  show(11, b);
+  show(Box::b, b);
 
   const long double B = SolveB(b, format);
-  show(12, B);
+  show(Box::B, B);
 
   const long double xw = WidthFactor(B);
-  show(13, xw);
+  show(Box::xw, xw);
 
-  show(14, ScatterAngle(chi, B, xw));
+  show(Box::theta, ScatterAngle(chi, B, xw));
 }
 
 }  // namespace

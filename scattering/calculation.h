@@ -7,25 +7,19 @@
 #include <string>
 #include <string_view>
 
+#include "scattering/boxes.h"
 #include "scattering/number_format.h"
 
 namespace veltrano {
-
-// The boxes by their number in the window: inputs 1..6, results 7..14.
-// Inputs are read in the order T (1), Z (2), z (3), A (4), t (5), a (6).
-inline constexpr int kFirstInputBox = 1;
-inline constexpr int kLastInputBox = 6;
-inline constexpr int kFirstResultBox = 7;
-inline constexpr int kLastResultBox = 14;
 
 // What the calculation needs of its window.
 class CalculationWindow {
  public:
   virtual ~CalculationWindow() = default;
-  // Current text of input box 1..6.
-  virtual std::string InputText(int box) const = 0;
-  // Replaces the whole text of result box 7..14.
-  virtual void SetResultText(int box, std::string_view text) = 0;
+  // Current text of one of the input boxes (kInputBoxes).
+  virtual std::string InputText(Box box) const = 0;
+  // Replaces the whole text of one of the result boxes (kResultBoxes).
+  virtual void SetResultText(Box box, std::string_view text) = 0;
   // A modal message; returns when the user has dismissed it.
   virtual void ShowMessage(std::string_view text) = 0;
 };

@@ -2,10 +2,10 @@
 
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 #include "scattering/number_parsing.h"
 #include "scattering/number_text.h"
-#include "scattering/solve_b.h"
 
 namespace veltrano {
 
@@ -29,13 +29,13 @@ bool SeparatorsCannotMimicANumber(const NumberFormat& format) {
 
 }  // namespace
 
-ResidualRounding::ResidualRounding(const NumberFormat& format)
-    : format_(format), shortcutSafe_(SeparatorsCannotMimicANumber(format)) {}
+ResidualRounding::ResidualRounding(NumberFormat format)
+    : format_(std::move(format)), shortcutSafe_(SeparatorsCannotMimicANumber(format_)) {}
 
 bool ResidualRounding::WithinToleranceByText(long double residual) const {
   const long double rounded =
       ParseNumber(GroupedFixedText(residual, kResidualDecimals, format_), format_);
-  return !(rounded > kSolveTolerance || rounded < -kSolveTolerance);
+  return !(rounded > kResidualTolerance || rounded < -kResidualTolerance);
 }
 
 // The round trip gives the residual rounded to eight decimals: k × 10^-8 with

@@ -6,9 +6,14 @@
 
 namespace veltrano {
 
+// The bounds of the stopping test: the rounded residual must lie within
+// [−kResidualTolerance, kResidualTolerance].
+inline constexpr long double kResidualTolerance = 0.0000001L;
+
 class ResidualRounding {
  public:
-  explicit ResidualRounding(const NumberFormat& format);
+  // Keeps its own copy of the separators.
+  explicit ResidualRounding(NumberFormat format);
 
   // True when the rounded residual lies within [−0.0000001, 0.0000001].
   // Throws EConvertError when the residual's text does not read back.
@@ -18,7 +23,7 @@ class ResidualRounding {
   bool WithinToleranceByText(long double residual) const;
 
  private:
-  const NumberFormat& format_;
+  NumberFormat format_;
   bool shortcutSafe_;
 };
 

@@ -5,13 +5,8 @@
 
 namespace veltrano {
 
-// The start of every solution: a Newton step from 5.00000000000001 with the
-// slope 1 − 1/5.00000000000001 stored as a constant.
-inline constexpr long double kSolveStartPoint = 5.00000000000001L;
-inline constexpr long double kSolveStartSlope = 0.8000000000000004L;
-inline constexpr long double kSolveTolerance = 0.0000001L;
-
-// Returns the first iterate whose residual (B − b) − ln B, rounded to eight
+// Starts with a Newton step from 5.00000000000001 (FirstStepForB) and
+// returns the first iterate whose residual (B − b) − ln B, rounded to eight
 // decimals through its grouped fixed text and read back, lies in
 // [−0.0000001, 0.0000001]. The loop runs at least once.
 //

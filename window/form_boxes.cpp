@@ -8,18 +8,19 @@
 
 namespace veltrano {
 
-FormBoxes::FormBoxes(TForm1& form)
-    : form_(form),
-      edits_{form.Edit1, form.Edit2,  form.Edit3,  form.Edit4,  form.Edit5,
-             form.Edit6, form.Edit7,  form.Edit8,  form.Edit9,  form.Edit10,
-             form.Edit11, form.Edit12, form.Edit13, form.Edit14} {}
-
-std::string FormBoxes::InputText(int box) const {
-  return edits_.at(box - 1)->text().toStdString();
+QLineEdit* BoxEdit(const TForm1& form, Box box) {
+  return form.findChild<QLineEdit*>(QString::fromStdString(BoxName(box)),
+                                    Qt::FindDirectChildrenOnly);
 }
 
-void FormBoxes::SetResultText(int box, std::string_view text) {
-  QLineEdit* edit = edits_.at(box - 1);
+FormBoxes::FormBoxes(TForm1& form) : form_(form) {}
+
+std::string FormBoxes::InputText(Box box) const {
+  return BoxEdit(form_, box)->text().toStdString();
+}
+
+void FormBoxes::SetResultText(Box box, std::string_view text) {
+  QLineEdit* edit = BoxEdit(form_, box);
   edit->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   edit->setCursorPosition(0);  // a long number shows its leading digits
 }

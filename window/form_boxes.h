@@ -2,7 +2,6 @@
 // boxes Edit7..Edit14 and the message box.
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 
@@ -14,18 +13,20 @@ namespace veltrano {
 
 class TForm1;
 
+// The form's edit box for `box`, found by its name (BoxName).
+QLineEdit* BoxEdit(const TForm1& form, Box box);
+
 class FormBoxes final : public CalculationWindow {
  public:
   explicit FormBoxes(TForm1& form);
 
-  std::string InputText(int box) const override;
-  void SetResultText(int box, std::string_view text) override;
+  std::string InputText(Box box) const override;
+  void SetResultText(Box box, std::string_view text) override;
   // The modal message box, captioned with the application title.
   void ShowMessage(std::string_view text) override;
 
  private:
   TForm1& form_;
-  std::array<QLineEdit*, kLastResultBox> edits_;  // Edit1 at index 0
 };
 
 }  // namespace veltrano

@@ -19,39 +19,23 @@ screen_width=1280 screen_height=1024  # as xvfb_session.sh starts it
 
 start_veltrano "$veltrano"
 
-
-# Offers the bytes of file $1 as the clipboard's text until another program
-# takes the clipboard.
-offer_clipboard() {
-  xclip -quiet -selection clipboard -t UTF8_STRING -i "$1" >/dev/null 2>&1 &
-  track_pid $!
-  sleep 0.2
-}
-
 paste_into_energy() { # file
   offer_clipboard "$1"
-  click_at 136 162 # Edit1, T
+  click_box Edit1 # T
   xdotool key --clearmodifiers ctrl+a ctrl+v
-  sleep 0.2
-}
-
-energy_text() { # Edit1 keeps the focus after the paste
-  xdotool key --clearmodifiers ctrl+a ctrl+c
-  sleep 0.2
-  xclip -o -selection clipboard
 }
 
 # The first mapped window captioned Veltrano other than the main window.
-await_box() {
-  local id tries
-  for tries in $(seq 100); do
-    for id in $(xdotool search --onlyvisible --name '^Veltrano$' 2>/dev/null); do
-      [[ $id != "$window" ]] && { echo "$id"; return 0; }
-    done
-    sleep 0.1
+other_window() {
+  local id
+  for id in $(xdotool search --onlyvisible --name '^Veltrano$' 2>/dev/null); do
+    [[ $id != "$window" ]] && { echo "$id"; return 0; }
   done
   return 1
 }
+await_box() { wait_until 10 other_window; }
+
+closed() { ! xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'; }
 
 # Checks that the box lies wholly on the screen, then closes it with Return.
 check_and_close_box() { # name
@@ -66,18 +50,13 @@ check_and_close_box() { # name
     fail "$1: the error box ${w}x${h}+${x}+${y} leaves the ${screen_width}x${screen_height} screen"
   [[ -n "$screenshots" ]] && import -window "$box" "$screenshots/$1.png"
   xdotool key Return # the modal box has the keyboard focus
-  local tries
-  for tries in $(seq 50); do
-    xwininfo -id "$box" 2>/dev/null | grep -q 'IsViewable' || break
-    sleep 0.1
-  done
-  xwininfo -id "$box" 2>/dev/null | grep -q 'IsViewable' && fail "$1: Return did not close the error box"
+  wait_until 5 closed "$box" || fail "$1: Return did not close the error box"
   kill -0 "$app" 2>/dev/null || fail "$1: the program ended"
   echo "$1: error box ${w}x${h} on the screen, closed with Return"
 }
 
-texts=$(mktemp -d)
-trap 'stop_tracked; rm -rf "$texts"' EXIT
+texts=$session_dir/texts
+mkdir "$texts"
 
 # 32,767 digits: the edit box's limit, far beyond the largest number.
 head -c 32767 < <(yes 1234567890 | tr -d '\n') >"$texts/long-number"
@@ -86,35 +65,22 @@ printf '50\001' >"$texts/control-a"
 printf '\302\24050' >"$texts/no-break-space"
 
 paste_into_energy "$texts/long-number"
-pasted=$(energy_text)
+pasted=$(copy_focused_box) # Edit1 keeps the focus after the paste
 [[ ${#pasted} -eq 32767 && "$pasted" == "$(cat "$texts/long-number")" ]] ||
   fail "the energy box holds ${#pasted} characters, not the 32767 pasted"
-click_at 136 220 # "calculate"
+calculate
 check_and_close_box long-number
 
 for name in tab control-a no-break-space; do
   paste_into_energy "$texts/$name"
-  click_at 136 220
+  calculate
   check_and_close_box "$name"
 done
 
 # The window goes on: a number typed now gives veltrano-batch's θ.
-click_at 136 162
-xdotool key --clearmodifiers ctrl+a
-xdotool type --delay 20 -- "12.5"
-click_at 136 220
-sleep 0.5
-click_at 300 235 # Edit14, θ
-xdotool key --clearmodifiers ctrl+a ctrl+c
-sleep 0.3
-theta=$(xclip -o -selection clipboard)
-expected=$(printf '12.5\t28\t1\t58\t1\t1\n' | "$batch" | cut -f8)
-[[ -n "$expected" && "$theta" == "$expected" ]] ||
-  fail "after the error boxes Edit14 holds '$theta', veltrano-batch says '$expected'"
+type_into Edit1 "12.5"
+calculate
+theta=$(expect_box_as_batch Edit14 12.5 28 1 58 1 1)
 
-"$close_window" "$window" || fail "could not send the close request"
-status=0
-timeout 10 tail --pid="$app" -f /dev/null || fail "the program did not end after closing"
-wait "$app" || status=$?
-[[ $status -eq 0 ]] || fail "exit code $status after closing the window"
+close_veltrano
 echo "hostile paste e2e: every error box on the screen; θ = $theta afterwards; exit code 0"

@@ -8,20 +8,14 @@
 set -uo pipefail
 
 veltrano=$1
+source "$(dirname "$0")/xvfb_session.sh"
 errors=$(mktemp)
 trap 'rm -f "$errors"' EXIT
 
 DISPLAY=:65000 QT_QPA_PLATFORM=xcb "$veltrano" 2>"$errors"
 status=$?
 
-if [[ $status -ne 1 ]]; then
-  echo "FAIL: exit code $status, expected 1" >&2
-  cat "$errors" >&2
-  exit 1
-fi
-if ! grep -q '^Application Error: .*display' "$errors"; then
-  echo "FAIL: no 'Application Error' on standard error:" >&2
-  cat "$errors" >&2
-  exit 1
-fi
+[[ $status -eq 1 ]] || fail "exit code $status, expected 1: $(cat "$errors")"
+grep -q '^Application Error: .*display' "$errors" ||
+  fail "no 'Application Error' on standard error: $(cat "$errors")"
 echo "start-up failure: $(grep '^Application Error: ' "$errors" | head -n1)"

@@ -26,35 +26,15 @@ hints=$(xprop -id "$window" WM_NORMAL_HINTS)
 grep -q 'minimum size: 394 by 354' <<<"$hints" || fail "no fixed minimum size: $hints"
 grep -q 'maximum size: 394 by 354' <<<"$hints" || fail "no fixed maximum size: $hints"
 
-replace_text() { # x y text
-  click_at "$1" "$2"
-  xdotool key --clearmodifiers ctrl+a
-  xdotool type --delay 20 -- "$3"
-}
-
-replace_text 136 162 "12.5"   # Edit1, T
-replace_text 136 186 "2"      # Edit5, t
-replace_text 136 90 "2"       # Edit3, z
-click_at 136 220              # "calculate"
-sleep 0.5
-
-click_at 300 235              # Edit14, θ
-xdotool key --clearmodifiers ctrl+a ctrl+c
-sleep 0.3
-theta=$(xclip -o -selection clipboard)
-
-expected=$(printf '12.5\t28\t2\t58\t2\t1\n' | "$batch" | cut -f8)
-[[ -n "$expected" ]] || fail "veltrano-batch gave no θ"
-[[ "$theta" == "$expected" ]] || fail "Edit14 holds '$theta', veltrano-batch says '$expected'"
+type_into Edit1 "12.5"   # T
+type_into Edit5 "2"      # t
+type_into Edit3 "2"      # z
+calculate
+theta=$(expect_box_as_batch Edit14 12.5 28 2 58 2 1)
 
 if [[ -n "$screenshot" ]]; then
   import -window "$window" "$screenshot"
 fi
 
-"$close_window" "$window" || fail "could not send the close request"
-status=0
-timeout 10 tail --pid="$app" -f /dev/null || fail "the program did not end after closing"
-wait "$app" || status=$?
-[[ $status -eq 0 ]] || fail "exit code $status after closing the window"
-
+close_veltrano
 echo "window e2e: θ = $theta as veltrano-batch; closed with exit code 0"

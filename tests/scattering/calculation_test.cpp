@@ -47,7 +47,7 @@ TEST_P(CalculationChain, WritesEachBoxAsSoonAsItsValueIsKnown) {
   RecordingWindow window(GetParam().inputs);
   RunCalculation(window, kPoint);
   EXPECT_EQ(window.events, GetParam().events);
-  EXPECT_EQ(window.reads, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(window.reads, std::vector<Box>(kInputBoxes.begin(), kInputBoxes.end()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -95,7 +95,7 @@ struct ConversionCase {
   const char* name;
   std::array<std::string, 6> inputs;
   std::string message;
-  std::vector<int> reads;
+  std::vector<Box> reads;
   friend void PrintTo(const ConversionCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -119,19 +119,19 @@ INSTANTIATE_TEST_SUITE_P(
         ConversionCase{"EmptyEnergy",
                        {"", "28", "1", "58", "1", "1"},
                        "'' is not a valid floating point value",
-                       {1}},
+                       {Box::T}},
         ConversionCase{"BareExponentLetter",
                        {"50", "28", "E", "58", "1", "1"},
                        "'E' is not a valid floating point value",
-                       {1, 2, 3}},
+                       {Box::T, Box::Z, Box::z}},
         ConversionCase{"FirstBadBoxInReadingOrderDecides",
                        {"50", "28", "1", "58", "1,0", "x"},
                        "'1,0' is not a valid floating point value",
-                       {1, 2, 3, 4, 5}},
+                       {Box::T, Box::Z, Box::z, Box::A, Box::t}},
         ConversionCase{"LastBox",
                        {"50", "28", "1", "58", "1", "one"},
                        "'one' is not a valid floating point value",
-                       {1, 2, 3, 4, 5, 6}}),
+                       {Box::T, Box::Z, Box::z, Box::A, Box::t, Box::a}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Calculation, LaterBoxesKeepTheTextOfAnEarlierClick) {
@@ -140,9 +140,9 @@ TEST(Calculation, LaterBoxesKeepTheTextOfAnEarlierClick) {
   RecordingWindow failing({"0", "28", "1", "58", "1", "1"});
   failing.results = window.results;
   RunCalculation(failing, kPoint);
-  EXPECT_EQ(failing.Result(7), "0");
-  EXPECT_EQ(failing.Result(9), "2.31209635167133E-7");
-  EXPECT_EQ(failing.Result(14), "0.0544306064778778");
+  EXPECT_EQ(failing.Result(Box::beta2), "0");
+  EXPECT_EQ(failing.Result(Box::chi2), "2.31209635167133E-7");
+  EXPECT_EQ(failing.Result(Box::theta), "0.0544306064778778");
 }
 
 TEST(Calculation, NothingOfAFailureCarriesIntoTheNextClick) {
@@ -160,8 +160,8 @@ TEST(Calculation, NothingOfAFailureCarriesIntoTheNextClick) {
 TEST(Calculation, UsesTheLocaleSeparatorsBothWays) {
   RecordingWindow window({"50", "28", "1", "58", "1,5", "1"});
   RunCalculation(window, NumberFormat{",", "\u202f"});
-  EXPECT_EQ(window.Result(7), "0,0986263494134977");
-  EXPECT_EQ(window.Result(9), "3,468144527507E-7");
+  EXPECT_EQ(window.Result(Box::beta2), "0,0986263494134977");
+  EXPECT_EQ(window.Result(Box::chi2), "3,468144527507E-7");
   EXPECT_EQ(window.events.size(), 8u);
 }
 

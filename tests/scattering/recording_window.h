@@ -17,27 +17,27 @@ class RecordingWindow final : public CalculationWindow {
  public:
   RecordingWindow(std::array<std::string, 6> inputs) : inputs_(std::move(inputs)) {}
 
-  std::string InputText(int box) const override {
+  std::string InputText(Box box) const override {
     reads.push_back(box);
-    return inputs_.at(static_cast<size_t>(box - 1));
+    return inputs_.at(InputIndex(box));
   }
-  void SetResultText(int box, std::string_view text) override {
+  void SetResultText(Box box, std::string_view text) override {
     results[box] = std::string(text);
-    events.push_back("Edit" + std::to_string(box) + "=" + std::string(text));
+    events.push_back(BoxName(box) + "=" + std::string(text));
   }
   void ShowMessage(std::string_view text) override {
     events.push_back("message: " + std::string(text));
   }
 
   // Result box text; boxes never written read as empty.
-  std::string Result(int box) const {
+  std::string Result(Box box) const {
     auto it = results.find(box);
     return it == results.end() ? std::string() : it->second;
   }
 
   std::vector<std::string> events;
-  std::map<int, std::string> results;
-  mutable std::vector<int> reads;
+  std::map<Box, std::string> results;
+  mutable std::vector<Box> reads;
 
  private:
   std::array<std::string, 6> inputs_;

@@ -156,21 +156,17 @@ TEST(SolveBRoot, JustBelowOneCanStillPassNearOne) {
 // The first step is B0 = 5.00000000000001 − ((5.00000000000001 − b) − ln
 // 5.00000000000001) / 0.8000000000000004; this finds a b whose first step is
 // exactly `target`.
-long double FirstStep(long double b) {
-  return kSolveStartPoint - ((kSolveStartPoint - b) - std::log(kSolveStartPoint)) /
-                                kSolveStartSlope;
-}
 long double BWhoseFirstStepIs(long double target) {
   long double b = kSolveStartPoint - std::log(kSolveStartPoint) -
                   (kSolveStartPoint - target) * kSolveStartSlope;
-  for (int i = 0; i < 100000 && FirstStep(b) != target; ++i)
-    b = FirstStep(b) < target ? std::nextafter(b, 10.0L) : std::nextafter(b, -10.0L);
+  for (int i = 0; i < 100000 && FirstStepForB(b) != target; ++i)
+    b = FirstStepForB(b) < target ? std::nextafter(b, 10.0L) : std::nextafter(b, -10.0L);
   return b;
 }
 
 TEST(SolveBNoRoot, IterateOfExactlyOneDividesByZero) {
   const long double b = BWhoseFirstStepIs(1.0L);
-  ASSERT_EQ(FirstStep(b), 1.0L);
+  ASSERT_EQ(FirstStepForB(b), 1.0L);
   unsigned long long passes = 0;
   EXPECT_THROW(SolveB(b, kPoint, &passes), EZeroDivide);
   EXPECT_EQ(passes, 0u);  // the slope of the first pass is zero
@@ -178,7 +174,7 @@ TEST(SolveBNoRoot, IterateOfExactlyOneDividesByZero) {
 
 TEST(SolveBNoRoot, IterateOfExactlyZeroDividesByZero) {
   const long double b = BWhoseFirstStepIs(0.0L);
-  ASSERT_EQ(FirstStep(b), 0.0L);
+  ASSERT_EQ(FirstStepForB(b), 0.0L);
   EXPECT_THROW(SolveB(b, kPoint), EZeroDivide);  // ln 0
 }
 

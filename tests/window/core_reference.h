@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "scattering/calculation.h"
+#include "window/form_boxes.h"
 #include "window/tform1.h"
 
 namespace veltrano {
@@ -17,35 +18,33 @@ namespace veltrano {
 class CoreReference final : public CalculationWindow {
  public:
   explicit CoreReference(QStringList inputs) : inputs_(std::move(inputs)) {}
-  std::string InputText(int box) const override { return inputs_.at(box - 1).toStdString(); }
-  void SetResultText(int box, std::string_view text) override {
-    results[box - kFirstResultBox] = QString::fromUtf8(text.data(), qsizetype(text.size()));
+  std::string InputText(Box box) const override {
+    return inputs_.at(static_cast<qsizetype>(InputIndex(box))).toStdString();
+  }
+  void SetResultText(Box box, std::string_view text) override {
+    results[static_cast<qsizetype>(ResultIndex(box))] =
+        QString::fromUtf8(text.data(), qsizetype(text.size()));
   }
   void ShowMessage(std::string_view text) override {
     messages << QString::fromUtf8(text.data(), qsizetype(text.size()));
   }
 
-  QStringList results = QStringList(8);
+  QStringList results = QStringList(kResultBoxes.size());
   QStringList messages;
 
  private:
   QStringList inputs_;
 };
 
-inline QStringList InputTexts(const TForm1& form) {
+// The texts of the given boxes of the window, in the order given.
+template <typename Boxes>
+QStringList BoxTexts(const TForm1& form, const Boxes& boxes) {
   QStringList texts;
-  for (const QLineEdit* edit :
-       {form.Edit1, form.Edit2, form.Edit3, form.Edit4, form.Edit5, form.Edit6})
-    texts << edit->text();
+  for (const Box box : boxes) texts << BoxEdit(form, box)->text();
   return texts;
 }
 
-inline QStringList ResultTexts(const TForm1& form) {
-  QStringList texts;
-  for (const QLineEdit* edit : {form.Edit7, form.Edit8, form.Edit9, form.Edit10, form.Edit11,
-                                form.Edit12, form.Edit13, form.Edit14})
-    texts << edit->text();
-  return texts;
-}
+inline QStringList InputTexts(const TForm1& form) { return BoxTexts(form, kInputBoxes); }
+inline QStringList ResultTexts(const TForm1& form) { return BoxTexts(form, kResultBoxes); }
 
 }  // namespace veltrano

@@ -96,20 +96,17 @@ Bits BitsOf(long double x) {
   return bits;
 }
 
-// The iteration of SolveB written out again, with no guard: every iterate is
+// The iteration of SolveB replayed step by step with no guard: every iterate is
 // remembered with the pass that produced it.
 Ending Replay(long double b, const veltrano::NumberFormat& format, unsigned long long cap) {
-  using namespace veltrano::checked;
   const veltrano::ResidualRounding rounding(format);
   unsigned long long passes = 0, repeatOf = 0;
   Ending ending = EndingOf(
       [&]() -> std::string {
-        long double B = Sub(veltrano::kSolveStartPoint,
-                            Div(Sub(Sub(veltrano::kSolveStartPoint, b), Ln(veltrano::kSolveStartPoint)),
-                                veltrano::kSolveStartSlope));
+        long double B = veltrano::FirstStepForB(b);
         std::unordered_map<Bits, unsigned long long, BitsHash> seen{{BitsOf(B), 0}};
         for (;;) {
-          B = Sub(B, Div(veltrano::ResidualForB(B, b), Sub(1.0L, Div(1.0L, B))));
+          B = veltrano::NewtonStepForB(B, veltrano::ResidualForB(B, b));
           const long double residual = veltrano::ResidualForB(B, b);
           ++passes;
           if (rounding.WithinTolerance(residual)) return "root";

@@ -1,0 +1,7 @@
+#include "scattering/boxes.h"
+
+namespace veltrano {
+
+std::string BoxName(Box box) { return "Edit" + std::to_string(BoxNumber(box)); }
+
+}  // namespace veltrano
