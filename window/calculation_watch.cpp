@@ -2,9 +2,9 @@
 
 namespace veltrano {
 
-void CalculationWatch::SetResultText(int box, std::string_view text) {
+void CalculationWatch::SetResultText(Box box, std::string_view text) {
   window_.SetResultText(box, text);
-  if (box >= kFirstResultBox && box <= kLastResultBox) written_.set(box - kFirstResultBox);
+  written_.set(ResultIndex(box));
 }
 
 void CalculationWatch::ShowMessage(std::string_view text) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "scattering/boxes.h"
 #include "scattering/calculation.h"
 
 namespace veltrano {
@@ -16,8 +17,8 @@ class CalculationWatch final : public CalculationWindow {
   // Every call is passed on to `window` unchanged.
   explicit CalculationWatch(CalculationWindow& window) : window_(window) {}
 
-  std::string InputText(int box) const override { return window_.InputText(box); }
-  void SetResultText(int box, std::string_view text) override;
+  std::string InputText(Box box) const override { return window_.InputText(box); }
+  void SetResultText(Box box, std::string_view text) override;
   void ShowMessage(std::string_view text) override;
 
   // All eight result boxes written and no message shown.
@@ -25,7 +26,7 @@ class CalculationWatch final : public CalculationWindow {
 
  private:
   CalculationWindow& window_;
-  std::bitset<kLastResultBox - kFirstResultBox + 1> written_;
+  std::bitset<kResultBoxes.size()> written_;
   bool messageShown_ = false;
 };
 

@@ -37,14 +37,16 @@ void PlaceBesideForm(QWidget& window, const TForm1& form) {
   const QRect screen = ScreenOf(&form)->availableGeometry();
   const QRect formFrame = form.frameGeometry();
   constexpr int kGap = 8;
+  constexpr int kTitleBar = 40;  // room for the frame the window manager adds
   const QSize size = window.size().boundedTo(screen.size() * 9 / 10);
   window.resize(size);
   int left = formFrame.right() + kGap;
   if (left + size.width() > screen.right()) {
     const int leftOfForm = formFrame.left() - kGap - size.width();
-    left = leftOfForm >= screen.left() ? leftOfForm : screen.right() - size.width();
+    left = leftOfForm >= screen.left() ? leftOfForm : screen.right() - size.width() - kGap;
   }
-  const int top = std::clamp(formFrame.top(), screen.top(), screen.bottom() - size.height());
+  const int top = std::clamp(formFrame.top(), screen.top(),
+                             std::max(screen.top(), screen.bottom() - size.height() - kTitleBar));
   window.move(std::max(left, screen.left()), top);
 }
 

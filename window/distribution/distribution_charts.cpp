@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "window/distribution/shown_number.h"
 
 namespace veltrano {
 
@@ -84,12 +83,12 @@ DistributionCharts::DistributionCharts(QChartView& densityView, QChartView& shar
   const QPen oneOverEPen = Pen("#9c27b0", 1.2, Qt::DotLine);
 
   moliere_ = AddSeries(*density_, QStringLiteral("Molière"), Pen("#1f4e9c", 2.2, Qt::SolidLine));
-  gaussian_ = AddSeries(*density_, QStringLiteral("Gaussian, same 1/e angle"),
+  gaussian_ = AddSeries(*density_, QStringLiteral("Gaussian"),
                         Pen("#e07b00", 1.6, Qt::DashLine));
   singleScattering_ = AddSeries(*density_, QStringLiteral("single scattering"),
                                 Pen("#2e8b57", 1.6, Qt::DashLine));
-  formThetaMarker_ = AddSeries(*density_, QString(), markerPen);
-  oneOverEMarker_ = AddSeries(*density_, QString(), oneOverEPen);
+  formThetaMarker_ = AddSeries(*density_, QStringLiteral("form's θ"), markerPen);
+  oneOverEMarker_ = AddSeries(*density_, QStringLiteral("exact 1/e angle"), oneOverEPen);
 
   shareWithin_ = AddSeries(*share_, QStringLiteral("share within θ"), Pen("#1f4e9c", 2.2, Qt::SolidLine));
   shareFormThetaMarker_ = AddSeries(*share_, QString(), markerPen);
@@ -126,8 +125,7 @@ DistributionCharts::DistributionCharts(QChartView& densityView, QChartView& shar
 }
 
 void DistributionCharts::Show(const AngularDistribution& distribution, double formThetaDegrees,
-                              const std::vector<DistributionRow>& rows,
-                              const NumberFormat& format) {
+                              const std::vector<DistributionRow>& rows) {
   if (rows.empty()) {
     Clear();
     return;
@@ -145,8 +143,11 @@ void DistributionCharts::Show(const AngularDistribution& distribution, double fo
   // Whole decades, down to the decade below the curve's smallest value.
   const double bottom = std::pow(10.0, std::floor(std::log10(smallest)));
 
+  // Round tick values; the axis may reach a little beyond the table's end.
   densityThetaAxis_->setRange(0, thetaEnd);
-  shareThetaAxis_->setRange(0, thetaEnd);
+  densityThetaAxis_->applyNiceNumbers();
+  shareThetaAxis_->setRange(0, densityThetaAxis_->max());
+  shareThetaAxis_->setTickCount(densityThetaAxis_->tickCount());
   densityAxis_->setRange(bottom, kDensityAxisTop);
 
   moliere_->replace(moliere);
@@ -155,8 +156,6 @@ void DistributionCharts::Show(const AngularDistribution& distribution, double fo
   shareWithin_->replace(share);
 
   const double oneOverEDegrees = distribution.OneOverEAngle() * kDegreesPerRadian;
-  formThetaMarker_->setName(QStringLiteral("form's θ = %1°").arg(ShownNumber(formThetaDegrees, 6, format)));
-  oneOverEMarker_->setName(QStringLiteral("exact 1/e angle = %1°").arg(ShownNumber(oneOverEDegrees, 6, format)));
   formThetaMarker_->replace(VerticalLine(formThetaDegrees, bottom, kDensityAxisTop));
   oneOverEMarker_->replace(VerticalLine(oneOverEDegrees, bottom, kDensityAxisTop));
   shareFormThetaMarker_->replace(VerticalLine(formThetaDegrees, 0, 1));

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "scattering/angular_distribution.h"
-#include "scattering/number_format.h"
 
 class QChart;
 class QChartView;
@@ -28,7 +27,7 @@ class DistributionCharts {
 
   // Draws the table `rows` of `distribution`, made for the form's θ.
   void Show(const AngularDistribution& distribution, double formThetaDegrees,
-            const std::vector<DistributionRow>& rows, const NumberFormat& format);
+            const std::vector<DistributionRow>& rows);
   // Empty plots.
   void Clear();
 

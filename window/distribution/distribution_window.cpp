@@ -63,8 +63,7 @@ void DistributionWindow::Follow(const FormCalculations& calculations) {
   }
   if (distribution_) {
     const double formTheta = calculations_.lastSuccessful->formThetaDegrees;
-    charts_->Show(*distribution_, formTheta, Tabulate(*distribution_, formTheta),
-                  calculations_.numberFormat);
+    charts_->Show(*distribution_, formTheta, Tabulate(*distribution_, formTheta));
   } else {
     charts_->Clear();
   }
@@ -83,10 +82,12 @@ void DistributionWindow::ShowSummaryAndNote() {
   if (distribution_) {
     const DistributionSource& source = *calculations_.lastSuccessful;
     const double oneOverE = distribution_->OneOverEAngle() * kDegreesPerRadian;
+    const double percentOff = 100 * (oneOverE / source.formThetaDegrees - 1);
     ui_.Summary->setText(
-        QStringLiteral("χc = %1 rad   B = %2   form's θ = %3°   exact 1/e angle = %4°")
+        QStringLiteral("χc = %1 rad   B = %2   form's θ = %3°   exact 1/e angle = %4° (%5%6 %)")
             .arg(shown(source.chiC), shown(source.B), shown(source.formThetaDegrees),
-                 shown(oneOverE)));
+                 shown(oneOverE), percentOff >= 0 ? QStringLiteral("+") : QString(),
+                 ShownNumber(percentOff, 2, format)));
     if (calculations_.latestFailed)
       note << QStringLiteral("The latest calculation in the main window failed: this window "
                              "still shows the last successful one.");
