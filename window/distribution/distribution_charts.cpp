@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 
 namespace veltrano {
@@ -22,6 +23,7 @@ namespace {
 constexpr double kDegreesPerRadian = 57.29577951308232;
 // The density axis reaches a little above the curve's top, S(0)/S(0) = 1.
 constexpr double kDensityAxisTop = 2;
+constexpr int kChartMargin = 4;
 
 QLineSeries* AddSeries(QChart& chart, const QString& name, const QPen& pen) {
   auto* series = new QLineSeries(&chart);
@@ -42,7 +44,7 @@ QChart* NewChart(QChartView& view, const QString& title) {
   auto* chart = new QChart;
   chart->setTitle(title);
   chart->setAnimationOptions(QChart::NoAnimation);
-  chart->setMargins(QMargins(4, 4, 4, 4));
+  chart->setMargins(QMargins(kChartMargin, kChartMargin, kChartMargin, kChartMargin));
   view.setChart(chart);  // the view owns it from here
   view.setRenderHint(QPainter::Antialiasing);
   return chart;
@@ -94,6 +96,9 @@ DistributionCharts::DistributionCharts(QChartView& densityView, QChartView& shar
   shareFormThetaMarker_ = AddSeries(*share_, QString(), markerPen);
   shareOneOverEMarker_ = AddSeries(*share_, QString(), oneOverEPen);
   share_->legend()->hide();
+  const QPen cursorPen = Pen("#303030", 0.8, Qt::SolidLine);
+  densityCursor_ = AddSeries(*density_, QString(), cursorPen);
+  shareCursor_ = AddSeries(*share_, QString(), cursorPen);
 
   densityThetaAxis_ = new QValueAxis;
   densityThetaAxis_->setTitleText(QStringLiteral("θ (degrees)"));
@@ -121,7 +126,24 @@ DistributionCharts::DistributionCharts(QChartView& densityView, QChartView& shar
   for (QAbstractSeries* series : share_->series())
     Attach(series, shareThetaAxis_, shareAxis_);
 
+  for (QChart* chart : {density_, share_})
+    QObject::connect(chart, &QChart::plotAreaChanged, chart, [this] { AlignPlotAreas(); });
   Clear();
+}
+
+void DistributionCharts::AlignPlotAreas() {
+  // Where each plot area would start with the plain margin.
+  auto naturalLeft = [](const QChart& chart) {
+    return chart.plotArea().left() - (chart.margins().left() - kChartMargin);
+  };
+  const qreal densityLeft = naturalLeft(*density_);
+  const qreal shareLeft = naturalLeft(*share_);
+  const qreal commonLeft = std::max(densityLeft, shareLeft);
+  for (auto [chart, left] : {std::pair{density_, densityLeft}, std::pair{share_, shareLeft}}) {
+    QMargins margins = chart->margins();
+    margins.setLeft(kChartMargin + static_cast<int>(std::lround(commonLeft - left)));
+    chart->setMargins(margins);
+  }
 }
 
 void DistributionCharts::Show(const AngularDistribution& distribution, double formThetaDegrees,
@@ -160,7 +182,8 @@ void DistributionCharts::Show(const AngularDistribution& distribution, double fo
   oneOverEMarker_->replace(VerticalLine(oneOverEDegrees, bottom, kDensityAxisTop));
   shareFormThetaMarker_->replace(VerticalLine(formThetaDegrees, 0, 1));
   shareOneOverEMarker_->replace(VerticalLine(oneOverEDegrees, 0, 1));
-  for (QLegendMarker* marker : density_->legend()->markers()) marker->setVisible(true);
+  for (QLegendMarker* marker : density_->legend()->markers())
+    marker->setVisible(marker->series() != densityCursor_);
 }
 
 void DistributionCharts::Clear() {
@@ -170,6 +193,16 @@ void DistributionCharts::Clear() {
   shareThetaAxis_->setRange(0, 1);
   densityAxis_->setRange(1e-4, kDensityAxisTop);
   for (QLegendMarker* marker : density_->legend()->markers()) marker->setVisible(false);
+}
+
+void DistributionCharts::MarkCursor(std::optional<double> thetaDegrees) {
+  if (!thetaDegrees || moliere_->count() == 0) {
+    densityCursor_->clear();
+    shareCursor_->clear();
+    return;
+  }
+  densityCursor_->replace(VerticalLine(*thetaDegrees, densityAxis_->min(), densityAxis_->max()));
+  shareCursor_->replace(VerticalLine(*thetaDegrees, 0, 1));
 }
 
 std::optional<double> DistributionCharts::ThetaDegreesAt(const QChartView& view,

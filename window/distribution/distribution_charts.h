@@ -30,12 +30,18 @@ class DistributionCharts {
             const std::vector<DistributionRow>& rows);
   // Empty plots.
   void Clear();
+  // A thin vertical line across both plots at θ in degrees; none for nullopt.
+  void MarkCursor(std::optional<double> thetaDegrees);
 
   // The θ in degrees under `position` (in the view's own coordinates) when
   // it lies inside the plot area of `view`, one of the two views.
   std::optional<double> ThetaDegreesAt(const QChartView& view, QPoint position) const;
 
  private:
+  // Widens the left margin of one chart so that both plot areas start at
+  // the same x, the θ axes one above the other.
+  void AlignPlotAreas();
+
   // All owned by the two charts.
   QChart* density_;
   QChart* share_;
@@ -51,6 +57,8 @@ class DistributionCharts {
   QLineSeries* shareWithin_;
   QLineSeries* shareFormThetaMarker_;
   QLineSeries* shareOneOverEMarker_;
+  QLineSeries* densityCursor_;
+  QLineSeries* shareCursor_;
 };
 
 }  // namespace veltrano

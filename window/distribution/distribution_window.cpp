@@ -133,6 +133,7 @@ void DistributionWindow::ShowConeShare() {
 }
 
 void DistributionWindow::ShowReadout(std::optional<double> thetaDegrees) {
+  charts_->MarkCursor(thetaDegrees);
   if (!distribution_) {
     ui_.Readout->setText(QString());
     return;
