@@ -13,7 +13,7 @@
 
 namespace veltrano {
 
-class TForm1 : public QWidget, public Ui::TForm1 {
+class TForm1 : public QWidget, public Ui::Form1 {
   Q_OBJECT
 
  public:
