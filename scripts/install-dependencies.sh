@@ -16,6 +16,7 @@ packages=(
   clang libclang-rt-14-dev
   locales
   fonts-liberation fonts-dejavu-core
+  libxdamage-dev
   xvfb xauth xdotool xclip x11-utils imagemagick openbox
   desktop-file-utils appstream groff-base
 )

@@ -28,9 +28,14 @@ TForm1::TForm1(QWidget* parent)
     return true;
   }();
   (void)classFontSet;
-  setupUi(this);
-  // Every typeface the form names is swapped for the installed one before
-  // any label is measured or drawn.
+  {
+    // Every typeface the form names is swapped for the installed one as
+    // the description sets it, so no control is laid out in a missing one.
+    FormFontScope installedTypefaces(*this);
+    setupUi(this);
+  }
+  // The pixel heights, stored beside the fonts, are applied once all are
+  // in place, before any label is measured or drawn.
   ApplyFormFonts(*this);
   SettleLabels(*this);
 
