@@ -6,6 +6,7 @@
 #include "scattering/calculation.h"
 #include "scattering/errors.h"
 #include "scattering/regional_settings.h"
+#include "window/calculation_watch.h"
 #include "window/error_box.h"
 #include "window/first_line_paste.h"
 #include "window/form_boxes.h"
@@ -58,11 +59,13 @@ TForm1::TForm1(QWidget* parent)
 void TForm1::Button1Click() {
   FormBoxes boxes(*this);
   boxes.ShowResultsAsEarlier();
+  CalculationWatch watch(boxes);
   try {
-    RunCalculation(boxes, numberFormat_);
+    RunCalculation(watch, numberFormat_);
   } catch (const Exception& error) {
     ShowErrorBox(QString::fromStdString(error.Message()), this);
   }
+  emit Calculated(watch.Succeeded());
 }
 
 void TForm1::changeEvent(QEvent* event) {
