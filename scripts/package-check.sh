@@ -115,7 +115,7 @@ for _ in $(seq 400); do
   kill -0 "$app" 2>/dev/null || break
   sleep 0.05
 done
-grep -qx 'shown: Veltrano 394x354' "$work/veltrano.log" || {
+grep -qx 'shown: Veltrano 394x354 on offscreen' "$work/veltrano.log" || {
   kill "$app" 2>/dev/null || true
   fail "the window did not come up: $(cat "$work/veltrano.log")"
 }

@@ -3,8 +3,8 @@
 // press a window's close box (a Wayland compositor without input devices,
 // Qt's offscreen platform).
 //
-// It writes "shown: TITLE WIDTHxHEIGHT" to standard error once the first
-// top-level window is exposed, and on SIGUSR1 closes every top-level window
+// It writes "shown: TITLE WIDTHxHEIGHT on PLATFORM" to standard error once
+// the first top-level window is exposed, and on SIGUSR1 closes every top-level window
 // through the platform's close request, as its close box does, so the
 // program ends the way a user ends it. It adds nothing else.
 #include <QCoreApplication>
@@ -32,8 +32,9 @@ void ReportFirstExposedWindow() {
   QObject::connect(poll, &QTimer::timeout, poll, [poll] {
     for (QWindow* window : QGuiApplication::topLevelWindows()) {
       if (!window->isExposed()) continue;
-      std::fprintf(stderr, "shown: %s %dx%d\n", qPrintable(window->title()), window->width(),
-                   window->height());
+      std::fprintf(stderr, "shown: %s %dx%d on %s\n", qPrintable(window->title()),
+                   window->width(), window->height(),
+                   qPrintable(QGuiApplication::platformName()));
       std::fflush(stderr);
       poll->deleteLater();
       return;

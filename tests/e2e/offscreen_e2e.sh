@@ -25,7 +25,7 @@ if ! grep -q '^shown: ' "$session_dir/stderr"; then
   wait "$app" || status=$?
   fail "the program ended with exit code $status before its window came up: $(cat "$session_dir/stderr")"
 fi
-grep -qx 'shown: Veltrano 394x354' "$session_dir/stderr" ||
+grep -qx 'shown: Veltrano 394x354 on offscreen' "$session_dir/stderr" ||
   fail "unexpected window: $(grep '^shown: ' "$session_dir/stderr")"
 
 kill -USR1 "$app"
