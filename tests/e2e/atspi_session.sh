@@ -2,12 +2,15 @@
 # session with the AT-SPI accessibility bus, as a desktop session with a
 # screen reader has.
 #
-#   start_accessibility_bus      a session bus (DBUS_SESSION_BUS_ADDRESS) and
+#   start_session_bus            a session bus (DBUS_SESSION_BUS_ADDRESS) and
 #                                its accessibility bus with the AT-SPI
-#                                registry; programs started afterwards offer
-#                                their controls there
-#                                (QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1); needs
-#                                session_dir; everything tracked stops on exit
+#                                registry, as a desktop session starts them;
+#                                needs session_dir; everything tracked stops
+#                                on exit
+#   start_accessibility_bus      the same, and programs started afterwards
+#                                offer their controls there as they do for a
+#                                running screen reader
+#                                (QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
 #   screen_reader_results FORM.ui [EditN=TEXT ...]
 #                                types the inputs, presses "calculate" and
 #                                prints Edit7 ... Edit14, all through the
@@ -18,7 +21,7 @@ accessibility_bus_up() {
     org.a11y.Bus.GetAddress >/dev/null 2>&1
 }
 
-start_accessibility_bus() {
+start_session_bus() {
   dbus-daemon --session --fork --nopidfile --print-address=3 --print-pid=4 \
     3>"$session_dir/dbus-address" 4>"$session_dir/dbus-pid" ||
     fail "the D-Bus session bus did not start"
@@ -29,6 +32,10 @@ start_accessibility_bus() {
   track_pid $!
   wait_until 10 accessibility_bus_up ||
     fail "the accessibility bus did not start: $(cat "$session_dir/at-spi.log")"
+}
+
+start_accessibility_bus() {
+  start_session_bus
   # Qt offers its controls on the bus even when no screen reader has asked.
   export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }
