@@ -15,7 +15,7 @@ namespace veltrano {
 
 namespace {
 
-constexpr int kLongestWaitMs = 200;
+constexpr int kLongestWaitMs = 500;
 
 struct FreeReply {
   void operator()(void* reply) const { std::free(reply); }

@@ -13,8 +13,8 @@ namespace veltrano {
 // returns its left, top, right and bottom widths. Creates the native window
 // if it does not exist yet; call it before the window is shown. Zero
 // margins where nobody draws a frame or nobody answers: no window manager,
-// one that does not offer the request, one that has not answered within a
-// fifth of a second, and platforms other than X11 (offscreen, Wayland).
+// one that does not offer the request, one that has not answered within half
+// a second, and platforms other than X11 (offscreen, Wayland).
 QMargins ExpectedFrameMargins(QWidget& window);
 
 }  // namespace veltrano

@@ -102,12 +102,14 @@ calculate
 theta=$(expect_box_as_batch Edit14 12.5 28 1 58 1 1)
 
 # --- A press that stops early: T = 0 divides by zero after (pv)².
+has_focus() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$1" ]]; }
 press_and_check_box() { # name
   local box
   calculate
   box=$(await_box) || fail "$1: no box appeared"
   check_frame_offers "$box" "the $1" close-only
   shot "$box" "$1"
+  wait_until 5 has_focus "$box" || fail "the $1 did not get the keyboard focus"
   xdotool key Return
   wait_until 5 window_closed "$box" || fail "Return did not close the $1"
 }

@@ -87,12 +87,17 @@ start_xvfb() {
   export DISPLAY=":$(head -n1 "$session_dir/display")"
 }
 
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+# The window manager announces itself first and sets the work area once it
+# has loaded its theme and is about to manage windows.
+wm_ready() {
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
+    xprop -root _NET_WORKAREA 2>/dev/null | grep -q '='
+}
 
 start_openbox() {
   openbox --sm-disable >"$session_dir/openbox.log" 2>&1 &
   track_pid $!
-  wait_until 10 wm_running || fail "openbox did not start: $(cat "$session_dir/openbox.log")"
+  wait_until 10 wm_ready || fail "openbox did not start: $(cat "$session_dir/openbox.log")"
 }
 
 start_veltrano() { # program
