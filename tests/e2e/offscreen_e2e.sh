@@ -15,7 +15,7 @@ session_dir=$(mktemp -d)
 trap stop_tracked EXIT
 
 env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$session_dir" QT_QPA_PLATFORM=offscreen \
-  LD_PRELOAD="$close_hook" "$veltrano" 2>"$session_dir/stderr" &
+  LD_PRELOAD="$(close_hook_preload "$close_hook")" "$veltrano" 2>"$session_dir/stderr" &
 app=$!
 track_pid "$app"
 shown_or_ended() { grep -q '^shown: ' "$session_dir/stderr" || process_ended "$app"; }

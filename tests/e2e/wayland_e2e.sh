@@ -32,7 +32,7 @@ export WAYLAND_DISPLAY=veltrano-e2e
 
 start_accessibility_bus
 
-QT_QPA_PLATFORM=wayland LD_PRELOAD=$close_hook "$veltrano" 2>"$session_dir/stderr" &
+QT_QPA_PLATFORM=wayland LD_PRELOAD=$(close_hook_preload "$close_hook") "$veltrano" 2>"$session_dir/stderr" &
 app=$!
 track_pid "$app"
 shown_or_ended() { grep -q '^shown: ' "$session_dir/stderr" || process_ended "$app"; }
