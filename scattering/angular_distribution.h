@@ -53,7 +53,8 @@ class AngularDistribution {
   double OneOverEAngle() const;
   // The Gaussian with the same 1/e angle, relative to its value at 0.
   double GaussianRelative(double theta) const;
-  // The single-scattering (Rutherford) tail 2/(B ϑ⁴), relative to S(0).
+  // The single-scattering (Rutherford) tail 2/(B ϑ⁴), relative to S(0);
+  // infinite at θ = 0.
   double SingleScatteringRelative(double theta) const;
 
  private:
