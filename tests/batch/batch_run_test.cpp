@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "0.000480842630355435\t3.58390608300555\t5.24028129840844\t"
                  "0.8630585840831\t0.0544306064778778\t\n"
                  "0\t0\t\t\t\t\t\t\tinny blad\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST(BatchLines, MalformedLinesAreReportedAndTheRestComputed) {
   int status = 0;

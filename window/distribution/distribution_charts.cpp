@@ -79,7 +79,7 @@ QList<QPointF> VerticalLine(double x, double bottom, double top) {
 }  // namespace
 
 DistributionCharts::DistributionCharts(QChartView& densityView, QChartView& shareView) {
-  density_ = SetUpChart(densityView, QStringLiteral("Relative density"));
+  density_ = SetUpChart(densityView, QStringLiteral("Relative density S(ϑ)/S(0)"));
   share_ = SetUpChart(shareView, QStringLiteral("Share of particles scattered by less than θ"));
 
   const QPen markerPen = Pen("#6b6b6b", 1.2, Qt::DotLine);
@@ -106,7 +106,7 @@ DistributionCharts::DistributionCharts(QChartView& densityView, QChartView& shar
   densityThetaAxis_->setLabelFormat(QStringLiteral("%.3g"));
   densityAxis_ = new QLogValueAxis;
   densityAxis_->setBase(10);
-  densityAxis_->setTitleText(QStringLiteral("relative density S(ϑ)/S(0)"));
+  densityAxis_->setTitleText(QStringLiteral("relative density"));
   densityAxis_->setLabelFormat(QStringLiteral("%.0e"));
   densityAxis_->setMinorTickCount(0);
   density_->addAxis(densityThetaAxis_, Qt::AlignBottom);
