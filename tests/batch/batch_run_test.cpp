@@ -1,5 +1,6 @@
 // The batch program's line format: what scripts rely on.
 #include "batch/batch_run.h"
+#include "tests/support/number_formats.h"
 
 #include <gtest/gtest.h>
 
@@ -8,13 +9,14 @@
 namespace veltrano::batch {
 namespace {
 
-const NumberFormat kPoint{".", ","};
+using namespace test_support;
+
 
 std::string RunLines(const std::string& input, int* status = nullptr,
                 std::string* errors = nullptr) {
   std::istringstream in(input);
   std::ostringstream out, err;
-  const int rc = RunBatch(in, out, err, kPoint);
+  const int rc = RunBatch(in, out, err, kPointAndCommaGroups);
   if (status) *status = rc;
   if (errors) *errors = err.str();
   return out.str();

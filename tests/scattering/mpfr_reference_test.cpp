@@ -13,7 +13,8 @@
 #include "scattering/number_parsing.h"
 #include "scattering/number_text.h"
 #include "scattering/power_of_ten_table.h"
-#include "tests/scattering/mpfr_reference.h"
+#include "scattering/same_bits.h"
+#include "tests/support/mpfr_reference.h"
 
 namespace veltrano {
 namespace {
@@ -197,7 +198,7 @@ TEST(MpfrReferenceTest, ParsingAgreesOverRandomTexts) {
     const std::optional<long double> parsed = TryParseNumber(text, format);
     const std::optional<long double> expected = ref::NearestExtended(plain);
     const bool agree = parsed.has_value() == expected.has_value() &&
-                       (!parsed || std::memcmp(&*parsed, &*expected, 10) == 0);
+                       (!parsed || SameBits(*parsed, *expected));
     if (!agree) {
       ++failures;
       ADD_FAILURE() << "'" << text << "': " << (parsed ? Describe(*parsed) : "fails") << " vs "
@@ -225,7 +226,7 @@ TEST(MpfrReferenceTest, ParsingAgreesNextToHalfwayPoints) {
     for (const std::string& text : {mid, above, below}) {
       const std::optional<long double> parsed = TryParseNumber(text, point);
       const std::optional<long double> expected = ref::NearestExtended(text);
-      if (!parsed || !expected || std::memcmp(&*parsed, &*expected, 10) != 0) {
+      if (!parsed || !expected || !SameBits(*parsed, *expected)) {
         ++failures;
         ADD_FAILURE() << "'" << text << "': " << (parsed ? Describe(*parsed) : "fails") << " vs "
                       << (expected ? Describe(*expected) : "fails");

@@ -15,6 +15,7 @@
 #include "core_reference.h"
 #include "modal_box_recorder.h"
 #include "scattering/calculation.h"
+#include "tests/support/number_formats.h"
 
 namespace veltrano {
 
@@ -49,7 +50,7 @@ void ClickTest::InitialTextsFillTheEightBoxesInOrder() {
   // β² = 1 − 1/(1 + T/Mc²)² for a 50 MeV proton, to 15 digits.
   QCOMPARE(form->Edit7->text(), QStringLiteral("0.0986263494134977"));
   CoreReference core({"50", "28", "1", "58", "1", "1"});
-  RunCalculation(core, NumberFormat{});
+  RunCalculation(core, test_support::kPointNoGroups);
   QCOMPARE(ResultTexts(*form), core.results);
   QVERIFY(form->Edit9->text().contains(u'E'));  // χc² ~ 1e-7: scientific
 
