@@ -3,6 +3,8 @@
 #include <istream>
 #include <ostream>
 
+#include "batch/distribution_source.h"
+#include "scattering/angular_distribution.h"
 #include "scattering/calculation.h"
 #include "scattering/error_box_text.h"
 #include "scattering/errors.h"
@@ -70,21 +72,33 @@ std::vector<std::string_view> SplitFields(std::string_view line) {
 }
 
 int RunBatch(std::istream& in, std::ostream& out, std::ostream& err,
-             const NumberFormat& format) {
+             const NumberFormat& format, BatchOutput output) {
+  const bool distribution = output == BatchOutput::kDistribution;
   int status = 0;
   std::string line;
   for (long lineNumber = 1; std::getline(in, line); ++lineNumber) {
+    if (distribution && lineNumber > 1) out << "\n\n";
     const std::vector<std::string_view> fields = SplitFields(line);
     if (fields.size() != 6) {
-      err << "veltrano-batch: line " << lineNumber << ": expected 6 TAB-separated fields "
-          << "(T, Z, z, A, t, a), found " << fields.size() << "\n";
-      out << '\n';
+      const std::string problem = "expected 6 TAB-separated fields (T, Z, z, A, t, a), found " +
+                                  std::to_string(fields.size());
+      err << "veltrano-batch: line " << lineNumber << ": " << problem << "\n";
+      if (distribution)
+        WriteDistributionBlock(out, lineNumber, std::nullopt, problem);
+      else
+        out << '\n';
       status = 1;
       continue;
     }
-    out << CalculateLine({fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]},
-                         format)
-        << '\n';
+    const std::string results =
+        CalculateLine({fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]}, format);
+    if (distribution) {
+      std::string failure;
+      WriteDistributionBlock(out, lineNumber, DistributionSourceOf(results, format, failure),
+                             failure);
+    } else {
+      out << results << '\n';
+    }
   }
   out.flush();
   return status;

@@ -22,11 +22,18 @@ std::string CalculateLine(const std::array<std::string_view, 6>& inputs,
 // Splits a line at TABs; a trailing carriage return is dropped first.
 std::vector<std::string_view> SplitFields(std::string_view line);
 
-// Reads lines until the end of `in` and writes one line to `out` for each.
-// A line that does not hold exactly six fields gets an error naming its line
-// number on `err` and an empty line on `out`, so that output lines stay
-// aligned with input lines. Returns 0, or 1 when any line was malformed.
+// What RunBatch writes for each input line.
+enum class BatchOutput {
+  kResults,       // one line: the eight results and the messages
+  kDistribution,  // one block of the angular distribution (WriteDistributionBlock)
+};
+
+// Reads lines until the end of `in` and writes one line (or one block) to
+// `out` for each; blocks are separated by two empty lines. A line that does
+// not hold exactly six fields gets an error naming its line number on `err`
+// and an empty line (or a block saying so) on `out`, so that the output stays
+// aligned with the input. Returns 0, or 1 when any line was malformed.
 int RunBatch(std::istream& in, std::ostream& out, std::ostream& err,
-             const NumberFormat& format);
+             const NumberFormat& format, BatchOutput output = BatchOutput::kResults);
 
 }  // namespace veltrano::batch

@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::string_view kHelp =
     R"(Usage: veltrano-batch [--decimal-separator S] [--group-separator S] < input
+       veltrano-batch --distribution [--decimal-separator S] < input
 
 Computes the multiple scattering of charged particles in a thin foil, exactly
 as the Veltrano window does, for every line of standard input.
@@ -33,19 +34,41 @@ result boxes; a result that a failure left unwritten stays empty. A field
 that is not a number gives the error box's message, e.g.
   '' is not a valid floating point value.
 
+Angular distribution (--distribution): instead of the line of results, one
+block per input line with the whole distribution behind theta, Moliere's
+expansion S = f0 + f1/B + f2/B^2 in Bethe's form, from the chi_c, B and theta
+the line gives:
+  # line N: chi_c=... rad, B=..., theta=... deg (form), theta_1/e=... deg (curve)
+a TAB-separated header
+  theta_deg density_per_sr relative_density fraction_within
+  gaussian_relative single_scattering_relative
+and 221 rows, theta from 0 to 10 times the form's theta (steps of theta/50 up
+to 3 theta, then theta/10): the density per steradian, the density relative
+to 0 deg, the share of particles scattered by less than theta, the Gaussian
+of the same 1/e angle and the single-scattering tail 2/(B v^4) (v the reduced
+angle), both relative to the density at 0 deg (the tail is inf at 0).
+theta_1/e is the exact 1/e angle of the curve. Where B < 4.5 the first line
+says the expansion is not trusted there; where the calculation failed it
+gives the reason ("# line N: no distribution: ...") and the block has no
+rows. Blocks are separated by two empty lines (gnuplot's "index"). The
+table's numbers always use "." with no grouping and 15 significant digits,
+whatever the separators.
+
 Separators: the decimal and digit-group separators come from the regional
 settings (LC_ALL, then LC_NUMERIC, then LANG), as in the window.
   --decimal-separator S   use S as the decimal separator (also =S)
   --group-separator S     use S as the digit-group separator; an empty S
                           ("" or --group-separator=) means no grouping
+  --distribution          print the angular distribution (see above)
   --help                  show this text
 
 A line that does not hold exactly six fields is reported on standard error
 with its line number and gives an empty output line; the other lines are
 still computed and the exit status is then 1. Otherwise it is 0.
 
-Example:
+Examples:
   printf '50\t28\t1\t58\t1\t1\n' | veltrano-batch
+  printf '50\t28\t1\t58\t1\t1\n' | veltrano-batch --distribution
 )";
 
 constexpr std::string_view kDecimalOption = "--decimal-separator";
@@ -61,11 +84,16 @@ int UsageError(const char* message, const char* argument) {
 
 int main(int argc, char** argv) {
   veltrano::NumberFormat format = veltrano::ReadRegionalNumberFormat();
+  auto output = veltrano::batch::BatchOutput::kResults;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
       std::cout << kHelp;
       return 0;
+    }
+    if (arg == "--distribution") {
+      output = veltrano::batch::BatchOutput::kDistribution;
+      continue;
     }
     bool matched = false;
     for (auto [option, target] : {std::pair{kDecimalOption, &format.decimalSeparator},
@@ -86,5 +114,5 @@ int main(int argc, char** argv) {
   if (format.decimalSeparator.empty())
     return UsageError("the decimal separator must not be empty", "");
   std::ios::sync_with_stdio(false);
-  return veltrano::batch::RunBatch(std::cin, std::cout, std::cerr, format);
+  return veltrano::batch::RunBatch(std::cin, std::cout, std::cerr, format, output);
 }

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Installs everything Veltrano needs to build, run and test on Debian 12:
 # compiler, CMake, Ninja, pkg-config, Qt 6, GoogleTest, Google Benchmark,
-# MPFR (test reference), clang (fuzzing), locales, fonts, Xvfb and the X tools
-# of the end-to-end test. Installs only what is missing; needs root or sudo.
+# MPFR (test reference), Boost.Math (the angular distribution's special
+# functions and its test's 50-digit quadrature), clang (fuzzing), locales,
+# fonts, Xvfb and the X tools of the end-to-end test. Installs only what is missing; needs root or sudo.
 set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config make libx11-dev
   qt6-base-dev libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev libboost-math-dev
   clang libclang-rt-14-dev
   locales
   fonts-liberation fonts-dejavu-core

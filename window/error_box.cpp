@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 
 #include "scattering/error_box_text.h"
@@ -20,8 +21,16 @@ namespace {
 class ErrorMessageBox final : public QMessageBox {
  public:
   ErrorMessageBox(const QString& text, QWidget* owner)
-      : QMessageBox(QMessageBox::Critical, ApplicationTitle(), QString(), QMessageBox::Ok, owner),
-        text_(text) {}
+      : QMessageBox(QMessageBox::Critical, ApplicationTitle(), QString(), QMessageBox::NoButton,
+                    owner),
+        text_(text) {
+    // A button of our own, not the standard Ok: styles that decorate
+    // standard dialog buttons would give it a picture from the icon theme,
+    // where the system's box has a plain "OK".
+    QPushButton* ok = addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    setDefaultButton(ok);
+    setEscapeButton(ok);
+  }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {

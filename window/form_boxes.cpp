@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QString>
 
+#include "window/earlier_results.h"
 #include "window/message_box.h"
 #include "window/tform1.h"
 
@@ -23,6 +24,11 @@ void FormBoxes::SetResultText(Box box, std::string_view text) {
   QLineEdit* edit = BoxEdit(form_, box);
   edit->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   edit->setCursorPosition(0);  // a long number shows its leading digits
+  ShowAsCurrentResult(*edit);
+}
+
+void FormBoxes::ShowResultsAsEarlier() {
+  for (Box box : kResultBoxes) ShowAsEarlierResult(*BoxEdit(form_, box));
 }
 
 void FormBoxes::ShowMessage(std::string_view text) {

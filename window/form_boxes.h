@@ -20,6 +20,12 @@ class FormBoxes final : public CalculationWindow {
  public:
   explicit FormBoxes(TForm1& form);
 
+  // Shows every result box that holds a value as one of an earlier press
+  // (see earlier_results.h); each write of this press shows its box as
+  // current again. Called at the start of a press, it leaves the boxes that
+  // the press does not reach, after a failure, shown as earlier.
+  void ShowResultsAsEarlier();
+
   std::string InputText(Box box) const override;
   void SetResultText(Box box, std::string_view text) override;
   // The modal message box, captioned with the application title.

@@ -7,6 +7,7 @@
 #include "scattering/errors.h"
 #include "scattering/regional_settings.h"
 #include "window/error_box.h"
+#include "window/first_line_paste.h"
 #include "window/form_boxes.h"
 #include "window/label_layout.h"
 #include "window/pixel_fonts.h"
@@ -42,12 +43,16 @@ TForm1::TForm1(QWidget* parent)
   face.setColor(QPalette::Window, face.color(QPalette::Button));
   setPalette(face);
 
+  // A number pasted with the line break after it reads as the number.
+  for (Box box : kInputBoxes) PasteFirstLineOnly(*BoxEdit(*this, box));
+
   // The button is first in the tab order and has the focus at start.
   Button1->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::Button1Click() {
   FormBoxes boxes(*this);
+  boxes.ShowResultsAsEarlier();
   try {
     RunCalculation(boxes, numberFormat_);
   } catch (const Exception& error) {

@@ -38,8 +38,22 @@ if(NOT last_err MATCHES "line 1:" OR last_out MATCHES "^[^\n]+\n\n")
   message(FATAL_ERROR "malformed line not reported: [${last_err}] [${last_out}]")
 endif()
 
+# The distribution: a block per line, its numbers with "." whatever the
+# regional settings.
+set(ENV{LC_ALL} "de_DE.UTF-8")
+expect_run("distribution" "50,0\t28\t1\t58\t1\t1\n" "*" 0 ${BATCH} --distribution)
+set(ENV{LC_ALL} "C")
+if(NOT last_out MATCHES "^# line 1: chi_c=0.000480842630355435 rad, B=5.24028129840844, theta=0.0544306064778778 deg \\(form\\), theta_1/e=0.0547[0-9]+ deg \\(curve\\)\ntheta_deg\tdensity_per_sr\trelative_density\tfraction_within\t")
+  message(FATAL_ERROR "distribution block not printed: ${last_out}")
+endif()
+string(REGEX REPLACE "^[^\n]*\n" "" table "${last_out}")
+if(table MATCHES ",")
+  message(FATAL_ERROR "distribution table with a decimal comma")
+endif()
+
 expect_run("help" "" "*" 0 ${BATCH} --help)
-foreach(word "--decimal-separator" "--group-separator" "TAB" "LC_NUMERIC" "exit status")
+foreach(word "--decimal-separator" "--group-separator" "TAB" "LC_NUMERIC" "exit status"
+        "--distribution" "fraction_within")
   if(NOT last_out MATCHES "${word}")
     message(FATAL_ERROR "--help does not explain ${word}")
   endif()

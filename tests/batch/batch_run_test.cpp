@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace veltrano::batch {
 namespace {
@@ -74,6 +77,53 @@ TEST(BatchLines, MalformedLinesAreReportedAndTheRestComputed) {
   EXPECT_EQ(errors.find("line 3:"), std::string::npos);
   EXPECT_NE(errors.find("line 4: expected 6 TAB-separated fields (T, Z, z, A, t, a), found 7"),
             std::string::npos);
+}
+
+// --distribution: one block per line, separated by two empty lines, each
+// line's failure in its block, the malformed line on standard error as well.
+TEST(BatchDistribution, OneBlockPerLineWithFailuresInTheirBlocks) {
+  const std::string input =
+      "50\t28\t1\t58\t1\t1\n50\t28\t1\t58\t-1\t1\n1\t2\nx\t28\t1\t58\t1\t1\n"
+      "50,5\t28\t1\t58\t1\t1\n";
+  for (const NumberFormat& format : {kPoint, NumberFormat{",", ""}}) {
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    EXPECT_EQ(RunBatch(in, out, err, format, BatchOutput::kDistribution), 1);
+    EXPECT_EQ(err.str(),
+              "veltrano-batch: line 3: expected 6 TAB-separated fields (T, Z, z, A, t, a), "
+              "found 2\n");
+    std::vector<std::string> blocks;
+    const std::string text = out.str();
+    for (size_t start = 0;;) {
+      const size_t end = text.find("\n\n\n", start);
+      blocks.push_back(text.substr(start, end == std::string::npos ? end : end + 1 - start));
+      if (end == std::string::npos) break;
+      start = end + 3;
+    }
+    ASSERT_EQ(blocks.size(), 5u) << text;
+    EXPECT_EQ(blocks[0].rfind("# line 1: chi_c=0.000480842630355435 rad, B=5.24028129840844, "
+                              "theta=0.0544306064778778 deg (form), theta_1/e=",
+                              0),
+              0u)
+        << blocks[0];
+    EXPECT_EQ(std::count(blocks[0].begin(), blocks[0].end(), '\n'), 223);
+    EXPECT_EQ(blocks[1], "# line 2: no distribution: the calculation failed: hej zero | inny blad\n");
+    EXPECT_EQ(blocks[2],
+              "# line 3: no distribution: expected 6 TAB-separated fields (T, Z, z, A, t, a), "
+              "found 2\n");
+    EXPECT_EQ(blocks[3],
+              "# line 4: no distribution: the calculation failed: 'x' is not a valid floating "
+              "point value.\n");
+    // 50,5 MeV: a number only with the decimal comma; the table keeps its ".".
+    if (format.decimalSeparator == ",") {
+      EXPECT_EQ(blocks[4].rfind("# line 5: chi_c=0.000476", 0), 0u) << blocks[4];
+      EXPECT_EQ(blocks[4].substr(blocks[4].find('\n')).find(','), std::string::npos);
+    } else {
+      EXPECT_EQ(blocks[4].rfind("# line 5: no distribution: the calculation failed: '50,5'", 0),
+                0u)
+          << blocks[4];
+    }
+  }
 }
 
 TEST(BatchLines, SplitKeepsEmptyFields) {

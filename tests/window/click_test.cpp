@@ -6,6 +6,7 @@
 // application title, is "Veltrano".
 #include <QApplication>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QTest>
 
 #include <clocale>
@@ -28,6 +29,17 @@ bool LocaleInstalled(const char* name) {
   return true;
 }
 
+// A style that decorates the standard buttons of dialogs with pictures from
+// the icon theme, as the styles of some desktops do.
+class IconButtonsStyle final : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returned) const override {
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returned);
+  }
+};
+
 }  // namespace
 
 class ClickTest : public QObject {
@@ -39,6 +51,7 @@ class ClickTest : public QObject {
   void TextThatIsNoNumberShowsTheErrorBoxAndFocusReturns_data();
   void TextThatIsNoNumberShowsTheErrorBoxAndFocusReturns();
   void LocaleChangeAppliesFromTheNextPress();
+  void OkButtonsStayPlainWhereStylesGiveThemIcons();
 };
 
 void ClickTest::InitialTextsFillTheEightBoxesInOrder() {
@@ -138,6 +151,24 @@ void ClickTest::LocaleChangeAppliesFromTheNextPress() {
   else qunsetenv("LC_ALL");
   QVERIFY(boxes.Seen().isEmpty());
   QVERIFY(form->Edit7->text().startsWith(QStringLiteral("0,")));
+}
+
+void ClickTest::OkButtonsStayPlainWhereStylesGiveThemIcons() {
+  const QString styleBefore = QApplication::style()->name();
+  QApplication::setStyle(new IconButtonsStyle);
+  ShownForm form;
+  ModalBoxRecorder boxes;
+  form->Edit1->setText(QStringLiteral("0"));  // the message box
+  form->Button1->click();
+  form->Edit1->setText(QStringLiteral("x"));  // the error box
+  form->Button1->click();
+  QApplication::setStyle(styleBefore);
+
+  QCOMPARE(boxes.Seen().size(), 2);
+  for (const SeenBox& box : boxes.Seen()) {
+    QCOMPARE(box.buttons, QStringList{"OK"});
+    QVERIFY2(!box.buttonHasIcon, qPrintable(box.kind));
+  }
 }
 
 }  // namespace veltrano

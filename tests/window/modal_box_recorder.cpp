@@ -35,6 +35,7 @@ SeenBox Describe(QWidget* box) {
   for (const QPushButton* button : box->findChildren<QPushButton*>()) {
     if (!button->isVisible()) continue;
     seen.buttons << PlainButtonText(button);
+    if (!button->icon().isNull()) seen.buttonHasIcon = true;
     if (button->isDefault()) seen.defaultButton = PlainButtonText(button);
     if (button->hasFocus()) seen.focusedButton = PlainButtonText(button);
   }
@@ -61,7 +62,9 @@ ModalBoxRecorder::ModalBoxRecorder(std::function<void(QWidget*)> dismiss)
 
 void ModalBoxRecorder::Poll() {
   QWidget* box = QApplication::activeModalWidget();
-  if (box == nullptr || !box->isVisible()) return;
+  // Activation follows the showing asynchronously; until then no button of
+  // the box has the focus it starts with.
+  if (box == nullptr || !box->isVisible() || !box->isActiveWindow()) return;
   seen_ << Describe(box);
   dismiss_(box);
 }

@@ -21,6 +21,7 @@ struct SeenBox {
   bool hasIcon = false; // any picture beside the text
   bool isCritical = false;
   QStringList buttons;  // their texts, mnemonics removed
+  bool buttonHasIcon = false;  // any picture on a button
   QString defaultButton;
   QString focusedButton;
   bool withinScreenCentre = false;  // its centre within 2 px of the screen's

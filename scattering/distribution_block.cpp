@@ -1,0 +1,53 @@
+// The distribution as one TSV block, for programs: "." and no grouping.
+#include <array>
+#include <charconv>
+#include <numbers>
+#include <ostream>
+#include <string>
+
+#include "scattering/angular_distribution.h"
+
+namespace veltrano {
+
+namespace {
+
+// 15 significant digits, shortest form, "." whatever the locale.
+std::string PlainNumber(double value) {
+  std::array<char, 32> buffer{};
+  const auto result =
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                    std::chars_format::general, 15);
+  return std::string(buffer.data(), result.ptr);
+}
+
+constexpr std::string_view kHeader =
+    "theta_deg\tdensity_per_sr\trelative_density\tfraction_within\t"
+    "gaussian_relative\tsingle_scattering_relative\n";
+
+}  // namespace
+
+void WriteDistributionBlock(std::ostream& out, long lineNumber,
+                            const std::optional<DistributionSource>& source,
+                            const std::string& failure) {
+  out << "# line " << std::to_string(lineNumber) << ": ";
+  if (!source) {
+    out << "no distribution: " << failure << '\n';
+    return;
+  }
+  const AngularDistribution distribution(source->chiC, source->B);
+  out << "chi_c=" << PlainNumber(source->chiC) << " rad, B=" << PlainNumber(source->B)
+      << ", theta=" << PlainNumber(source->formThetaDegrees) << " deg (form), theta_1/e="
+      << PlainNumber(distribution.OneOverEAngle() * 180 / std::numbers::pi) << " deg (curve)";
+  if (!distribution.Trusted())
+    out << "; B < " << PlainNumber(kMoliereTrustedFromB)
+        << ": the expansion is not trusted here, shown all the same";
+  out << '\n' << kHeader;
+  for (const DistributionRow& row : Tabulate(distribution, source->formThetaDegrees)) {
+    out << PlainNumber(row.thetaDegrees) << '\t' << PlainNumber(row.densityPerSr) << '\t'
+        << PlainNumber(row.relativeDensity) << '\t' << PlainNumber(row.fractionWithin) << '\t'
+        << PlainNumber(row.gaussianRelative) << '\t'
+        << PlainNumber(row.singleScatteringRelative) << '\n';
+  }
+}
+
+}  // namespace veltrano
