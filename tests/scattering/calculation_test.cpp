@@ -11,6 +11,7 @@
 #include "tests/support/recording_window.h"
 #include "scattering/errors.h"
 #include "tests/support/number_formats.h"
+#include "tests/support/case_name.h"
 
 namespace veltrano {
 namespace {
@@ -91,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChainCase{"EnergySquaredBeyondTheRange",
                   {"1E2467", "28", "1", "58", "1", "1"},
                   {"Edit7=1", kOther}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_support::CaseName());
 
 struct ConversionCase {
   const char* name;
@@ -134,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {"50", "28", "1", "58", "1", "one"},
                        "'one' is not a valid floating point value",
                        {Box::T, Box::Z, Box::z, Box::A, Box::t, Box::a}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_support::CaseName());
 
 TEST(Calculation, LaterBoxesKeepTheTextOfAnEarlierClick) {
   RecordingWindow window({"50", "28", "1", "58", "1", "1"});

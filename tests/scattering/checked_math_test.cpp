@@ -2,6 +2,7 @@
 // build): every failing operation throws its own kind before its result is
 // used, and nothing else throws.
 #include "scattering/checked_math.h"
+#include "tests/support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -78,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         RegimeCase{"ProductUnderflowsQuietly", [] { return Mul(vTiny, vTiny); },
                    Outcome::kValue},
         RegimeCase{"InexactIsQuiet", [] { return Div(vOne, 3.0L); }, Outcome::kValue}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_support::CaseName());
 
 TEST(ErrorRegime, KindsFormOneHierarchy) {
   EXPECT_THROW(Div(vOne, vZero), EMathError);

@@ -89,10 +89,11 @@ class ValueSource {
   // digits its 18-digit form is an exact tie.
   long double NineteenDigitTie() {
     const int j = static_cast<int>(Uniform(1, 27));
-    unsigned __int128 power = 1;
+    __extension__ typedef unsigned __int128 u128;  // GCC and clang, outside ISO C++
+    u128 power = 1;
     for (int i = 0; i < j; ++i) power *= 5;
-    const auto low = static_cast<std::uint64_t>((static_cast<unsigned __int128>(1'000'000'000'000'000'000ULL) + power - 1) / power);
-    const auto high = static_cast<std::uint64_t>(static_cast<unsigned __int128>(10'000'000'000'000'000'000ULL) / power);
+    const auto low = static_cast<std::uint64_t>((u128{1'000'000'000'000'000'000ULL} + power - 1) / power);
+    const auto high = static_cast<std::uint64_t>(u128{10'000'000'000'000'000'000ULL} / power);
     std::uint64_t k = std::uniform_int_distribution<std::uint64_t>(low, high)(random_) | 1;
     if (k > high) k -= 2;
     const long double value = std::ldexp(static_cast<long double>(k), -j);

@@ -9,6 +9,7 @@
 #include "scattering/errors.h"
 #include "scattering/same_bits.h"
 #include "tests/support/number_formats.h"
+#include "tests/support/case_name.h"
 
 namespace veltrano {
 namespace {
@@ -68,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         ValidCase{"CommaDecimal", "1,5", kCommaAndNarrowSpaceGroups, 1.5L},
         ValidCase{"MultiByteDecimal", "-12\u066B25e1", kArabicSeparators, -122.5L},
         ValidCase{"MultiByteDecimalAlone", "\u066B", kArabicSeparators, 0.0L}),
-    [](const testing::TestParamInfo<ValidCase>& info) { return std::string(info.param.name); });
+    test_support::CaseName());
 
 struct InvalidCase {
   const char* name;
@@ -120,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
         InvalidCase{"DigitsLeftAfterExponent500", "1E5000", kPointNoGroups},
         InvalidCase{"NegativeExponentDigitsLeft", "1E-5000", kPointNoGroups},
         InvalidCase{"LongOverflow", "1" + std::string(5000, '0'), kPointNoGroups}),
-    [](const testing::TestParamInfo<InvalidCase>& info) { return std::string(info.param.name); });
+    test_support::CaseName());
 
 TEST(NumberParsingTest, ReadsHugeTexts) {
   // A box can hold 32,767 characters; all of them must be read.

@@ -1,5 +1,6 @@
 #include "scattering/number_text.h"
 #include "tests/support/number_formats.h"
+#include "tests/support/case_name.h"
 
 #include <cfloat>
 #include <string>
@@ -62,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         GeneralCase{"CommaSeparator", -1234.5L, kCommaAndNarrowSpaceGroups, "-1234,5"},
         GeneralCase{"MultiByteSeparatorFixed", 0.5L, kArabicSeparators, "0\u066B5"},
         GeneralCase{"MultiByteSeparatorScientific", 1.5e20L, kArabicSeparators, "1\u066B5E20"}),
-    [](const testing::TestParamInfo<GeneralCase>& info) { return std::string(info.param.name); });
+    test_support::CaseName());
 
 struct GroupedCase {
   const char* name;
@@ -116,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         GroupedCase{"Largest", LDBL_MAX, 8, kPointAndCommaGroups, "1.18973149535723177E4932"},
         GroupedCase{"TwoDecimals", 2.675L, 2, kPointAndCommaGroups, "2.68"},
         GroupedCase{"NoDecimalsNoSeparator", 2.5L, 0, kPointAndCommaGroups, "3"}),
-    [](const testing::TestParamInfo<GroupedCase>& info) { return std::string(info.param.name); });
+    test_support::CaseName());
 
 }  // namespace
 }  // namespace veltrano

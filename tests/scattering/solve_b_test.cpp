@@ -15,6 +15,7 @@
 #include "scattering/newton_loop.h"
 #include "scattering/residual_rounding.h"
 #include "tests/support/number_formats.h"
+#include "tests/support/case_name.h"
 
 namespace veltrano {
 namespace {
@@ -52,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ToleranceCase{"ElevenHundredMillionths", 1.1e-7L, false},
                       ToleranceCase{"Large", 123.456L, false},
                       ToleranceCase{"BeyondEighteenDigits", 3e19L, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_support::CaseName());
 
 TEST(StoppingTest, ResidualOfAThousandDoesNotReadBackWithGroups) {
   EXPECT_THROW(ResidualRounding(kPointAndCommaGroups).WithinTolerance(1000.0L), EConvertError);

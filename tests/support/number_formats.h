@@ -9,6 +9,8 @@ namespace veltrano::test_support {
 inline const NumberFormat kPointAndCommaGroups{".", ","};
 // "." and no grouping (the C locale).
 inline const NumberFormat kPointNoGroups{".", ""};
+// "," and no grouping.
+inline const NumberFormat kCommaNoGroups{",", ""};
 // "," and a narrow no-break space U+202F (French).
 inline const NumberFormat kCommaAndNarrowSpaceGroups{",", "\u202F"};
 // "." and a right single quotation mark U+2019 (Swiss).
