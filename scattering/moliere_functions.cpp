@@ -149,6 +149,8 @@ void AddAsymptoticSeries(double x, MoliereTerms& terms) {
 
 MoliereTerms EvaluateMoliereTerms(double reducedAngle) {
   const double x = reducedAngle * reducedAngle;
+  // Beyond every scale (ϑ² overflows): the limits, all density spent.
+  if (std::isinf(x)) return {{0, 0, 0}, {1, 0, 0}};
   MoliereTerms terms{};
   terms.f[0] = 2 * std::exp(-x);
   terms.within[0] = -std::expm1(-x);

@@ -1,19 +1,23 @@
 #!/usr/bin/env bash
 # Installs everything Veltrano needs to build, run and test on Debian 12:
-# compiler, CMake, Ninja, pkg-config, Qt 6, GoogleTest, Google Benchmark,
-# MPFR (test reference), Boost.Math (the angular distribution's special
-# functions and its test's 50-digit quadrature), clang (fuzzing), locales,
-# fonts, Xvfb and the X tools of the end-to-end test. Installs only what is missing; needs root or sudo.
+# compiler, CMake, Ninja, pkg-config, Qt 6 (with Qt Charts and Qt Svg for the
+# distribution window; Qt Charts' CMake files need Qt OpenGL's), GoogleTest,
+# Google Benchmark, MPFR (test reference), Boost.Math (the angular
+# distribution's special functions and its test's 50-digit quadrature), clang
+# (fuzzing), locales, fonts, Xvfb, a window manager (openbox) and the X tools
+# of the end-to-end test. Installs only what is missing; needs root or sudo.
 set -euo pipefail
 
 packages=(
-  g++ cmake ninja-build pkg-config make libx11-dev
+  g++ cmake ninja-build pkg-config make libx11-dev libxcb1-dev
   qt6-base-dev libgl-dev
+  qt6-charts-dev qt6-svg-dev libqt6opengl6-dev
   libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev libboost-math-dev
   clang libclang-rt-14-dev
   locales
   fonts-liberation fonts-dejavu-core
-  xvfb xauth xdotool xclip x11-utils imagemagick
+  libxdamage-dev
+  xvfb xauth xdotool xclip x11-utils imagemagick openbox
   desktop-file-utils appstream groff-base
 )
 

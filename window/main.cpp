@@ -4,6 +4,7 @@
 
 #include <exception>
 
+#include "window/distribution_link.h"
 #include "window/startup_failure.h"
 #include "window/tform1.h"
 #include "window/window_placement.h"
@@ -16,6 +17,9 @@ int main(int argc, char** argv) {
     QApplication application(qtArgc, argv);
 
     veltrano::TForm1 Form1;
+    // Ctrl+D and the context menus open the angular distribution; Form1 owns
+    // the link.
+    new veltrano::DistributionLink(Form1);
     veltrano::CentreOnDesktop(Form1);
     Form1.show();
     return application.exec();

@@ -7,6 +7,9 @@
 // the height of its parent with the rest of the parent's font.
 #pragma once
 
+#include <QObject>
+
+class QEvent;
 class QWidget;
 
 namespace veltrano {
@@ -20,5 +23,24 @@ inline constexpr int kWindowPixelHeight = 11;
 // widget. Sizes are device-independent pixels, so they scale with the
 // screen like the window's geometry. Call before anything is measured.
 void ApplyFormFonts(QWidget& root);
+
+// While it lives, every font set on `form` or on a widget created inside it
+// gets the installed typeface the moment it is set, as ApplyFormFonts would
+// give it. Held around the form description's setup, it keeps Qt from
+// searching the system for replacements of missing families and from laying
+// out the boxes' texts in fonts that are dropped a moment later.
+class FormFontScope : public QObject {
+ public:
+  explicit FormFontScope(QWidget& form);
+  ~FormFontScope() override;
+  FormFontScope(const FormFontScope&) = delete;
+  FormFontScope& operator=(const FormFontScope&) = delete;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QWidget& form_;
+};
 
 }  // namespace veltrano

@@ -6,6 +6,7 @@
 #include "scattering/calculation.h"
 #include "scattering/errors.h"
 #include "scattering/regional_settings.h"
+#include "window/calculation_watch.h"
 #include "window/error_box.h"
 #include "window/first_line_paste.h"
 #include "window/form_boxes.h"
@@ -27,9 +28,14 @@ TForm1::TForm1(QWidget* parent)
     return true;
   }();
   (void)classFontSet;
-  setupUi(this);
-  // Every typeface the form names is swapped for the installed one before
-  // any label is measured or drawn.
+  {
+    // Every typeface the form names is swapped for the installed one as
+    // the description sets it, so no control is laid out in a missing one.
+    FormFontScope installedTypefaces(*this);
+    setupUi(this);
+  }
+  // The pixel heights, stored beside the fonts, are applied once all are
+  // in place, before any label is measured or drawn.
   ApplyFormFonts(*this);
   SettleLabels(*this);
 
@@ -53,11 +59,13 @@ TForm1::TForm1(QWidget* parent)
 void TForm1::Button1Click() {
   FormBoxes boxes(*this);
   boxes.ShowResultsAsEarlier();
+  CalculationWatch watch(boxes);
   try {
-    RunCalculation(boxes, numberFormat_);
+    RunCalculation(watch, numberFormat_);
   } catch (const Exception& error) {
     ShowErrorBox(QString::fromStdString(error.Message()), this);
   }
+  emit Calculated(watch.Succeeded());
 }
 
 void TForm1::changeEvent(QEvent* event) {

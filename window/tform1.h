@@ -25,6 +25,15 @@ class TForm1 : public QWidget, public Ui::Form1 {
   // on afterwards.
   void Button1Click();
 
+ public:
+  // The separators the calculation reads and writes numbers with.
+  const NumberFormat& CurrentNumberFormat() const { return numberFormat_; }
+
+ signals:
+  // After every press, once its boxes are written and its message or error
+  // box is closed: `succeeded` when all eight results were written.
+  void Calculated(bool succeeded);
+
  protected:
   // Re-reads the number separators whenever the locale changes, so a new
   // setting applies from the next calculation.

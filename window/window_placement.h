@@ -10,7 +10,10 @@ namespace veltrano {
 // it is not on a screen yet.
 QScreen* ScreenOf(const QWidget* owner);
 
-// Centres `window` on the available desktop of its screen.
+// Centres the frame of `window` (not yet shown) on the available desktop of
+// its screen: the work area, without panels and docks. The frame is the one
+// the window manager announces (ExpectedFrameMargins); with none, the
+// window's own area is centred.
 void CentreOnDesktop(QWidget& window);
 
 }  // namespace veltrano

@@ -4,9 +4,10 @@
 #   bash docs/examples/regenerate.sh path/to/veltrano-batch
 #       runs each example command (docs/examples/NAME.sh) with that program
 #       first on PATH, writes its output to docs/examples/NAME.txt, recomputes
-#       the hand check of the worked example, the solver trace and the
-#       comparison with the Highland formula, and rewrites the generated
-#       blocks of docs/manual.md.
+#       the hand check of the worked example, the solver trace, the
+#       comparison with the Highland formula, the share beyond 0.2° of the
+#       angular distribution and the table of its 1/e angles, and rewrites
+#       the generated blocks of docs/manual.md.
 #   bash docs/examples/regenerate.sh --check path/to/veltrano-batch
 #       does the same in a scratch copy and fails (exit 1, with a diff) when
 #       the committed files differ from what the program prints now.
@@ -164,6 +165,50 @@ veltrano-batch < "$scratch/highland.tsv" | paste "$scratch/highland.tsv" - | awk
     theta0 = 13.6 / pv * sqrt(x) * (1 + 0.038 * log(x / beta2)) * degrees
     printf "%-11s %-10.3g %-12.4g %-10.4g %-12.4g %.3f\n", t, x, theta, theta / sqrt(2), theta0, theta / (sqrt(2) * theta0)
   }' > "$blocks/highland"
+
+# --- The angular distribution: the worked example's share beyond 0.2°. ----
+# Between the table's rows the share outside θ falls as a power of θ (as
+# 1/θ² in the single-scattering tail): interpolate ln(1 − F) linearly in ln θ.
+printf '50\t28\t1\t58\t1\t1\n' | veltrano-batch --distribution | awk -F'\t' -v cone=0.2 '
+  NR == 1 { header = $0; next }
+  NR == 2 { next }
+  { theta = $1 + 0; outside = 1 - $4
+    if (theta <= cone) { lowTheta = theta; lowOutside = outside; lowRow = $0 }
+    else if (!highTheta) { highTheta = theta; highOutside = outside; highRow = $0 } }
+  END {
+    w = (log(cone) - log(lowTheta)) / (log(highTheta) - log(lowTheta))
+    share = exp(log(lowOutside) + w * (log(highOutside) - log(lowOutside)))
+    split(header, parts, "theta_1/e="); thetaE = parts[2] + 0
+    split(header, parts, "chi_c="); chiC = parts[2] + 0
+    split(header, parts, "B="); B = parts[2] + 0
+    degrees = 180 / (4 * atan2(1, 1))
+    reduced = cone / degrees / (chiC * sqrt(B))
+    printf "rows around 0.2°:     θ = %.6f° F = %.6f,  θ = %.6f° F = %.6f\n", lowTheta, 1 - lowOutside, highTheta, 1 - highOutside
+    printf "share beyond 0.2°:    1 − F(0.2°) = %.4g (%.2f %%)\n", share, 100 * share
+    printf "reduced angle:        ϑ = 0.2° / (χc √B) = %.4g\n", reduced
+    printf "single scattering:    1/(B ϑ²) = %.4g\n", 1 / (B * reduced * reduced)
+    printf "Gaussian of the same 1/e angle (%.6f°): exp(−(0.2/%.6f)²) = %.3g\n", thetaE, thetaE, exp(-(cone / thetaE) ^ 2)
+  }' > "$blocks/distribution-share"
+
+# --- The exact 1/e angle of the curve against the form's θ. ---------------
+# Nickel foils whose B is near 3 ... 20: B − ln B = b, and b grows by ln t
+# from its value at t = 1 mg/cm². Both angles over χc √B, so that only B
+# matters: the form's xw and the curve's reduced 1/e angle.
+b1=$(printf '%s\n' "$initial" | cut -f5)
+for B in 3 4 4.5 5 5.5 6 7 8 9 10 12 14 16 18 20; do
+  awk -v B="$B" -v b1="$b1" 'BEGIN { printf "50\t28\t1\t58\t%.6g\t1\n", exp(B - log(B) - b1) }'
+done | veltrano-batch --distribution | awk '
+  function after(text, key) { sub("^.*" key, "", text); return text + 0 }
+  BEGIN {
+    radians = 4 * atan2(1, 1) / 180
+    print "| B | θ / (χc √B), form: xw | θ_1/e / (χc √B), curve | curve / form − 1 |"
+    print "|---|---|---|---|"
+  }
+  /^# line / {
+    B = after($0, "B="); scale = after($0, "chi_c=") * sqrt(B) / radians
+    form = after($0, "theta=") / scale; curve = after($0, "theta_1/e=") / scale
+    printf "| %.4g | %.5f | %.5f | %+.2f %% |\n", B, form, curve, 100 * (curve / form - 1)
+  }' > "$blocks/one-over-e"
 
 # --- Splice the blocks into the manual. ----------------------------------
 for block in "$blocks"/*; do

@@ -25,18 +25,6 @@ paste_into_energy() { # file
   xdotool key --clearmodifiers ctrl+a ctrl+v
 }
 
-# The first mapped window captioned Veltrano other than the main window.
-other_window() {
-  local id
-  for id in $(xdotool search --onlyvisible --name '^Veltrano$' 2>/dev/null); do
-    [[ $id != "$window" ]] && { echo "$id"; return 0; }
-  done
-  return 1
-}
-await_box() { wait_until 10 other_window; }
-
-closed() { ! xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'; }
-
 # Checks that the box lies wholly on the screen, then closes it with Return.
 check_and_close_box() { # name
   local box info x y w h
@@ -50,7 +38,7 @@ check_and_close_box() { # name
     fail "$1: the error box ${w}x${h}+${x}+${y} leaves the ${screen_width}x${screen_height} screen"
   [[ -n "$screenshots" ]] && import -window "$box" "$screenshots/$1.png"
   xdotool key Return # the modal box has the keyboard focus
-  wait_until 5 closed "$box" || fail "$1: Return did not close the error box"
+  wait_until 5 window_closed "$box" || fail "$1: Return did not close the error box"
   kill -0 "$app" 2>/dev/null || fail "$1: the program ended"
   echo "$1: error box ${w}x${h} on the screen, closed with Return"
 }

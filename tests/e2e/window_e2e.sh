@@ -26,6 +26,14 @@ hints=$(xprop -id "$window" WM_NORMAL_HINTS)
 grep -q 'minimum size: 394 by 354' <<<"$hints" || fail "no fixed minimum size: $hints"
 grep -q 'maximum size: 394 by 354' <<<"$hints" || fail "no fixed maximum size: $hints"
 
+# With no window manager there is no frame: the window's own area is what is
+# centred on the 1280 × 1024 screen, within a pixel.
+x=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
+y=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
+((2 * x + 394 - 1280 >= -2 && 2 * x + 394 - 1280 <= 2 &&
+  2 * y + 354 - 1024 >= -2 && 2 * y + 354 - 1024 <= 2)) ||
+  fail "the window at $x,$y is not centred on the screen"
+
 type_into Edit1 "12.5"   # T
 type_into Edit5 "2"      # t
 type_into Edit3 "2"      # z

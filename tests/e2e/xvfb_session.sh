@@ -3,8 +3,14 @@
 #
 #   start_xvfb                   a private server on a free display; DISPLAY
 #                                names it; everything tracked stops on exit
+#   start_openbox                a real window manager on the server, as on a
+#                                desktop; returns once it manages windows
 #   start_veltrano PROGRAM       starts the window program, waits until its
 #                                window is mapped; sets app and window
+#   await_box                    prints the id of the first mapped window
+#                                captioned Veltrano other than the main
+#                                window: the message box or the error box
+#   window_closed ID             true once window ID is no longer shown
 #   click_at X Y                 a click at client coordinates of the window
 #   click_box NAME               a click in the middle of a control (Edit1 ...
 #                                Edit14, Button1), placed as main_window.ui says
@@ -81,6 +87,19 @@ start_xvfb() {
   export DISPLAY=":$(head -n1 "$session_dir/display")"
 }
 
+# The window manager announces itself first and sets the work area once it
+# has loaded its theme and is about to manage windows.
+wm_ready() {
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
+    xprop -root _NET_WORKAREA 2>/dev/null | grep -q '='
+}
+
+start_openbox() {
+  openbox --sm-disable >"$session_dir/openbox.log" 2>&1 &
+  track_pid $!
+  wait_until 10 wm_ready || fail "openbox did not start: $(cat "$session_dir/openbox.log")"
+}
+
 start_veltrano() { # program
   QT_QPA_PLATFORM=xcb "$1" &
   app=$!
@@ -88,6 +107,17 @@ start_veltrano() { # program
   window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Veltrano$' | head -n1) ||
     fail "no window captioned Veltrano was mapped"
 }
+
+other_window() {
+  local id
+  for id in $(xdotool search --onlyvisible --name '^Veltrano$' 2>/dev/null); do
+    [[ $id != "$window" ]] && { echo "$id"; return 0; }
+  done
+  return 1
+}
+await_box() { wait_until 10 other_window; }
+
+window_closed() { ! xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'; }
 
 click_at() { xdotool mousemove --sync --window "$window" "$1" "$2" click 1; }
 

@@ -93,10 +93,17 @@ TEST_P(MoliereAgainstReference, DensityShareAndFunctions) {
   }
 }
 
+#ifndef VELTRANO_REDUCED_REFERENCE_GRID
 INSTANTIATE_TEST_SUITE_P(Grid, MoliereAgainstReference,
                          ::testing::Values(0.0, 0.25, 0.5, 0.75, 1.0, 1.25, 1.5, 2.0, 2.5,
                                            3.0, 3.5, 4.0, 5.0, 6.0, 7.0, 7.5, 7.99, 8.0,
                                            8.01, 9.0, 10.0, 12.0, 15.0, 20.0, 25.0));
+#else
+// Under the sanitizers the 50-digit reference runs ten times slower: a few
+// points suffice there to exercise every path.
+INSTANTIATE_TEST_SUITE_P(Grid, MoliereAgainstReference,
+                         ::testing::Values(0.0, 1.0, 3.0, 7.99, 8.01, 25.0));
+#endif
 
 // --- The distribution of one foil. ----------------------------------------
 
@@ -140,6 +147,15 @@ TEST_P(MoliereDistribution, TrustedFromBOfFourAndAHalf) {
 
 INSTANTIATE_TEST_SUITE_P(ThinToThickFoils, MoliereDistribution,
                          ::testing::Values(3.0, 4.4999, 4.5, 5.24028129840844, 10.0, 30.0));
+
+// Far beyond the table (a cone of any size may be asked for): the limits.
+TEST(MoliereDistribution, FarOutTheLimits) {
+  const AngularDistribution distribution(1e-3, 5);
+  for (const double theta : {1e3, 1e160, std::numeric_limits<double>::infinity()}) {
+    EXPECT_NEAR(distribution.ShareWithin(theta), 1, 1e-12) << theta;
+    EXPECT_NEAR(distribution.RelativeDensity(theta), 0, 1e-20) << theta;
+  }
+}
 
 TEST(MoliereDistribution, NeedsPositiveFiniteChiCAndB) {
   const double inf = std::numeric_limits<double>::infinity();

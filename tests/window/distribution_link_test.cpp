@@ -1,0 +1,217 @@
+// The window "Angular distribution" from the main window: opened by Ctrl+D
+// and by the context menus, loaded from its plugin only then, following
+// every press of "calculate", and keeping the last good calculation after a
+// failed one.
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+#include "distribution_reference.h"
+#include "form_fixture.h"
+#include "modal_box_recorder.h"
+#include "window/distribution_link.h"
+
+namespace veltrano {
+
+namespace {
+
+const QString kEntry = QString::fromUtf16(kOpenDistributionText);
+const QString kSummaryPattern = QStringLiteral(
+    "χc = (\\S+) rad\\s+B = (\\S+)\\s+form's θ = (\\S+)°\\s+exact 1/e angle = (\\S+)°");
+
+// The link as main() makes it, with the plugin from the build tree.
+DistributionLink& LinkTo(TForm1& form) {
+  return *new DistributionLink(form, {QStringLiteral(DISTRIBUTION_PLUGIN_FOLDER)});
+}
+
+QWidget* ShownDistributionWindow() {
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window->isVisible() && window->windowTitle() == QStringLiteral("Angular distribution"))
+      return window;
+  return nullptr;
+}
+
+QString TextOf(QWidget* window, const char* label) {
+  return window->findChild<QLabel*>(QString::fromLatin1(label))->text();
+}
+
+bool ChartsLoaded() {
+  QFile maps(QStringLiteral("/proc/self/maps"));
+  return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6Charts");
+}
+
+// Right-clicks `widget` at `position`, then picks the entry from the context
+// menu that opens, as a user would, with the keyboard. Returns the menu's
+// entries (none when no menu opened).
+QStringList PickFromContextMenu(QWidget* widget, QPoint position) {
+  QStringList entries;
+  QTimer inMenu;  // polls until the menu's own event loop runs
+  QObject::connect(&inMenu, &QTimer::timeout, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) return;
+    inMenu.stop();
+    for (QAction* action : menu->actions()) {
+      if (action->isSeparator()) continue;
+      entries << action->text();
+      if (action->text() == kEntry) menu->setActiveAction(action);
+    }
+    QTest::keyClick(menu, Qt::Key_Return);
+  });
+  inMenu.start(10);
+  // What a right-click makes of itself; the form gets it from its labels and
+  // button, which do not take it.
+  QContextMenuEvent rightClick(QContextMenuEvent::Mouse, position, widget->mapToGlobal(position));
+  QApplication::sendEvent(widget, &rightClick);
+  return entries;
+}
+
+}  // namespace
+
+class DistributionLinkTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void ChartsAreLoadedOnlyWhenTheWindowFirstOpens();
+  void OpensByCtrlDAndTheContextMenus_data();
+  void OpensByCtrlDAndTheContextMenus();
+  void FollowsEveryCalculation_data();
+  void FollowsEveryCalculation();
+  void FailedPressKeepsTheLastSuccessfulOne_data();
+  void FailedPressKeepsTheLastSuccessfulOne();
+};
+
+// First, while nothing in this process has opened the window yet.
+void DistributionLinkTest::ChartsAreLoadedOnlyWhenTheWindowFirstOpens() {
+  ShownForm form;
+  DistributionLink& link = LinkTo(*form);
+  QTest::mouseClick(form->Button1, Qt::LeftButton);
+  QVERIFY(!ChartsLoaded());
+  QVERIFY(link.Open() != nullptr);
+  QVERIFY(ChartsLoaded());
+}
+
+void DistributionLinkTest::OpensByCtrlDAndTheContextMenus_data() {
+  QTest::addColumn<QString>("control");   // where the focus is or the right-click goes
+  QTest::addColumn<QPoint>("rightClick");  // in the control; none: Ctrl+D there
+  QTest::addColumn<bool>("menuKeepsCopy");
+  const QPoint keyboard(-1, -1);
+  QTest::newRow("Ctrl+D, focus on calculate") << "Button1" << keyboard << false;
+  QTest::newRow("Ctrl+D, focus in an input box") << "Edit1" << keyboard << false;
+  QTest::newRow("Ctrl+D, focus in the θ box") << "Edit14" << keyboard << false;
+  QTest::newRow("menu of the form's background") << "TForm1" << QPoint(300, 300) << false;
+  QTest::newRow("menu over a label") << "Label17" << QPoint(20, 8) << false;
+  QTest::newRow("menu of the θ box") << "Edit14" << QPoint(20, 10) << true;
+}
+
+void DistributionLinkTest::OpensByCtrlDAndTheContextMenus() {
+  QFETCH(QString, control);
+  QFETCH(QPoint, rightClick);
+  QFETCH(bool, menuKeepsCopy);
+  ShownForm form;
+  LinkTo(*form);
+  QWidget* target = control == QStringLiteral("TForm1") ? &*form : form->findChild<QWidget*>(control);
+  QVERIFY(target != nullptr);
+  QCOMPARE(ShownDistributionWindow(), nullptr);
+
+  if (rightClick.x() < 0) {
+    target->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(target, Qt::Key_D, Qt::ControlModifier);
+  } else {
+    if (target == &*form) QCOMPARE(form->childAt(rightClick), nullptr);  // the bare form
+    const QStringList entries = PickFromContextMenu(target, rightClick);
+    QVERIFY2(entries.contains(kEntry), qPrintable(entries.join(u'|')));
+    QCOMPARE(entries.size() > 1, menuKeepsCopy);
+    if (menuKeepsCopy)
+      QVERIFY(std::any_of(entries.begin(), entries.end(),
+                          [](const QString& entry) { return entry.contains(QStringLiteral("Copy")); }));
+  }
+  QWidget* window = ShownDistributionWindow();
+  QVERIFY(window != nullptr);
+  QTRY_VERIFY(window->isActiveWindow());
+  QCOMPARE(window->parentWidget(), &*form);  // closes and ends with the form
+  QVERIFY(form->Edit14->toolTip().contains(kEntry));
+  QVERIFY(form->Edit14->toolTip().contains(QStringLiteral("Ctrl+D")));
+}
+
+void DistributionLinkTest::FollowsEveryCalculation_data() {
+  QTest::addColumn<bool>("openedFirst");
+  QTest::newRow("opened before the presses") << true;
+  QTest::newRow("opened after the first press") << false;
+}
+
+void DistributionLinkTest::FollowsEveryCalculation() {
+  QFETCH(bool, openedFirst);
+  ShownForm form;
+  DistributionLink& link = LinkTo(*form);
+  QWidget* window = openedFirst ? link.Open() : nullptr;
+
+  for (const QStringList& inputs : {QStringList{"50", "28", "1", "58", "1", "1"},
+                                    QStringList{"12.5", "28", "2", "58", "2", "1"}}) {
+    for (int box = 0; box < 6; ++box) BoxEdit(*form, kInputBoxes[box])->setText(inputs[box]);
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    if (window == nullptr) window = link.Open();
+    QVERIFY(window != nullptr);
+
+    const DistributionSource core = CoreSource(inputs);
+    const double oneOverE = AngularDistribution(core.chiC, core.B).OneOverEAngle() * kDegreesPerRadian;
+    const std::vector<double> shown = NumbersShown(TextOf(window, "Summary"), kSummaryPattern);
+    QCOMPARE(shown.size(), 4u);
+    QVERIFY2(AgreesToSixDigits(shown[0], core.chiC), qPrintable(TextOf(window, "Summary")));
+    QVERIFY(AgreesToSixDigits(shown[1], core.B));
+    QVERIFY(AgreesToSixDigits(shown[2], core.formThetaDegrees));
+    QVERIFY(AgreesToSixDigits(shown[3], oneOverE));
+    QVERIFY(TextOf(window, "Note").isEmpty());
+  }
+}
+
+void DistributionLinkTest::FailedPressKeepsTheLastSuccessfulOne_data() {
+  QTest::addColumn<bool>("succeedFirst");
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<QString>("text");
+  QTest::newRow("negative thickness: two messages") << true << "Edit5" << "-1";
+  QTest::newRow("foil too thin for a B: one message") << true << "Edit5" << "1e-9";
+  QTest::newRow("not a number: the error box") << true << "Edit1" << "fifty";
+  QTest::newRow("failure before any success") << false << "Edit5" << "-1";
+}
+
+void DistributionLinkTest::FailedPressKeepsTheLastSuccessfulOne() {
+  QFETCH(bool, succeedFirst);
+  QFETCH(QString, box);
+  QFETCH(QString, text);
+  ShownForm form;
+  DistributionLink& link = LinkTo(*form);
+  QWidget* window = link.Open();
+  QVERIFY(window != nullptr);
+  if (succeedFirst) QTest::mouseClick(form->Button1, Qt::LeftButton);
+  const QString goodSummary = TextOf(window, "Summary");
+
+  auto* edit = form->findChild<QLineEdit*>(box);
+  const QString goodText = edit->text();
+  edit->setText(text);
+  {
+    ModalBoxRecorder boxes;
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    QVERIFY(!boxes.Seen().isEmpty());
+  }
+  QCOMPARE(TextOf(window, "Summary"), goodSummary);
+  const QString note = TextOf(window, "Note");
+  QVERIFY2(note.contains(succeedFirst ? QStringLiteral("still shows the last successful one")
+                                      : QStringLiteral("none has succeeded yet")),
+           qPrintable(note));
+  QVERIFY(link.Calculations().latestFailed);
+
+  edit->setText(goodText);
+  QTest::mouseClick(form->Button1, Qt::LeftButton);
+  QVERIFY(TextOf(window, "Note").isEmpty());
+  QVERIFY(!link.Calculations().latestFailed);
+}
+
+}  // namespace veltrano
+
+QTEST_MAIN(veltrano::DistributionLinkTest)
+#include "distribution_link_test.moc"

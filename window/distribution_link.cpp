@@ -1,0 +1,132 @@
+#include "window/distribution_link.h"
+
+#include <QContextMenuEvent>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QScreen>
+#include <QShortcut>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <optional>
+
+#include "scattering/number_parsing.h"
+#include "window/tform1.h"
+#include "window/window_placement.h"
+
+namespace veltrano {
+
+namespace {
+
+const QKeySequence kOpenKey(Qt::CTRL | Qt::Key_D);
+
+// A result box read back exactly as the calculation wrote it; nullopt unless
+// it holds a finite, positive number.
+std::optional<double> PositiveValueOf(const QLineEdit& box, const NumberFormat& format) {
+  const std::optional<long double> value = TryParseNumber(box.text().toStdString(), format);
+  if (!value || !std::isfinite(*value) || !(*value > 0)) return std::nullopt;
+  return static_cast<double>(*value);
+}
+
+// First placed to the right of the form, or else to its left, top edges
+// level, and kept on the form's screen.
+void PlaceBesideForm(QWidget& window, const TForm1& form) {
+  const QRect screen = ScreenOf(&form)->availableGeometry();
+  const QRect formFrame = form.frameGeometry();
+  constexpr int kGap = 8;
+  constexpr int kTitleBar = 40;  // room for the frame the window manager adds
+  const QSize size = window.size().boundedTo(screen.size() * 9 / 10);
+  window.resize(size);
+  int left = formFrame.right() + kGap;
+  if (left + size.width() > screen.right()) {
+    const int leftOfForm = formFrame.left() - kGap - size.width();
+    left = leftOfForm >= screen.left() ? leftOfForm : screen.right() - size.width() - kGap;
+  }
+  const int top = std::clamp(formFrame.top(), screen.top(),
+                             std::max(screen.top(), screen.bottom() - size.height() - kTitleBar));
+  window.move(std::max(left, screen.left()), top);
+}
+
+}  // namespace
+
+DistributionLink::DistributionLink(TForm1& form, QStringList pluginFolders)
+    : QObject(&form), form_(form), pluginFolders_(std::move(pluginFolders)) {
+  calculations_.numberFormat = form.CurrentNumberFormat();
+
+  auto* shortcut = new QShortcut(kOpenKey, &form);
+  shortcut->setContext(Qt::WindowShortcut);
+  connect(shortcut, &QShortcut::activated, this, &DistributionLink::Open);
+
+  form.Edit14->setToolTip(form.Edit14->toolTip() +
+                          QStringLiteral("\nThe whole curve: right-click here for \"%1\", or press %2")
+                              .arg(QString::fromUtf16(kOpenDistributionText),
+                                   kOpenKey.toString(QKeySequence::NativeText)));
+  form.installEventFilter(this);
+  form.Edit14->installEventFilter(this);
+
+  connect(&form, &TForm1::Calculated, this, &DistributionLink::TakeCalculation);
+}
+
+QWidget* DistributionLink::Open() {
+  if (window_ == nullptr) {
+    QString error;
+    if (factory_ == nullptr) factory_ = LoadDistributionPlugin(pluginFolders_, error);
+    if (factory_ == nullptr) {
+      QMessageBox::warning(&form_, form_.windowTitle(),
+                           QStringLiteral("The window \"Angular distribution\" could not be "
+                                          "loaded:\n%1").arg(error));
+      return nullptr;
+    }
+    view_ = factory_->CreateView(&form_);
+    window_ = view_->Window();
+    view_->Follow(calculations_);
+    PlaceBesideForm(*window_, form_);
+  }
+  window_->show();
+  window_->raise();
+  window_->activateWindow();
+  return window_;
+}
+
+void DistributionLink::TakeCalculation(bool succeeded) {
+  const NumberFormat& format = form_.CurrentNumberFormat();
+  calculations_.numberFormat = format;
+  std::optional<double> chiC, B, theta;
+  if (succeeded) {
+    chiC = PositiveValueOf(*form_.Edit10, format);
+    B = PositiveValueOf(*form_.Edit12, format);
+    theta = PositiveValueOf(*form_.Edit14, format);
+  }
+  calculations_.latestFailed = !(chiC && B && theta);
+  if (!calculations_.latestFailed)
+    calculations_.lastSuccessful = DistributionSource{*chiC, *B, *theta};
+  if (window_ != nullptr) view_->Follow(calculations_);
+}
+
+bool DistributionLink::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ContextMenu) {
+    // The form gets the context menus of its labels and button too, and of
+    // no edit box: those keep their own, and the θ box's gains the entry.
+    if (watched == &form_ || watched == form_.Edit14) {
+      ShowContextMenu(static_cast<QContextMenuEvent&>(*event), watched == form_.Edit14);
+      return true;
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void DistributionLink::ShowContextMenu(QContextMenuEvent& event, bool withEditEntries) {
+  std::unique_ptr<QMenu> menu(withEditEntries ? form_.Edit14->createStandardContextMenu()
+                                              : new QMenu(&form_));
+  if (withEditEntries) menu->addSeparator();
+  QAction* open = menu->addAction(QString::fromUtf16(kOpenDistributionText));
+  open->setShortcut(kOpenKey);  // shown beside the entry as a reminder
+  connect(open, &QAction::triggered, this, &DistributionLink::Open);
+  menu->exec(event.globalPos());
+  event.accept();
+}
+
+}  // namespace veltrano

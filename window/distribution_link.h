@@ -1,0 +1,57 @@
+// Opens the window "Angular distribution" from the main window and keeps it
+// following the main window's calculations.
+//
+// The form itself is left as it is: the window opens by the shortcut Ctrl+D
+// and by the entry "Angular distribution…" in the context menu of the form's
+// background and of the θ box, whose tooltip says so. The window's plugin is
+// loaded the first time the window opens; until then nothing of it is loaded.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+#include "window/distribution_view.h"
+#include "window/distribution_plugin_loader.h"
+
+class QContextMenuEvent;
+
+namespace veltrano {
+
+class TForm1;
+
+// The entry's text in both context menus.
+inline constexpr char16_t kOpenDistributionText[] = u"Angular distribution…";
+
+class DistributionLink : public QObject {
+  Q_OBJECT
+
+ public:
+  // Child of `form`; looks for the plugin in `pluginFolders`.
+  explicit DistributionLink(TForm1& form,
+                            QStringList pluginFolders = DistributionPluginFolders());
+
+  // Shows, raises and activates the window, loading the plugin the first
+  // time. Returns the window, or null after telling the user in a message
+  // box that the plugin could not be loaded.
+  QWidget* Open();
+
+  const FormCalculations& Calculations() const { return calculations_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // After a press: takes χc, B and θ back from their boxes.
+  void TakeCalculation(bool succeeded);
+  void ShowContextMenu(QContextMenuEvent& event, bool withEditEntries);
+
+  TForm1& form_;
+  QStringList pluginFolders_;
+  FormCalculations calculations_;
+  DistributionWindowFactory* factory_ = nullptr;  // stays loaded once found
+  DistributionView* view_ = nullptr;  // lives as long as window_
+  QPointer<QWidget> window_;
+};
+
+}  // namespace veltrano
