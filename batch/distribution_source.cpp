@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "batch/batch_run.h"
+#include "scattering/boxes.h"
 #include "scattering/number_parsing.h"
 
 namespace veltrano::batch {
@@ -11,10 +12,10 @@ namespace veltrano::batch {
 namespace {
 
 // Positions in the calculated line: the eight results, then the messages.
-constexpr size_t kChiCField = 3;
-constexpr size_t kBField = 5;
-constexpr size_t kThetaField = 7;
-constexpr size_t kMessagesField = 8;
+constexpr size_t kChiCField = ResultIndex(Box::chi);
+constexpr size_t kBField = ResultIndex(Box::B);
+constexpr size_t kThetaField = ResultIndex(Box::theta);
+constexpr size_t kMessagesField = kResultBoxes.size();
 
 }  // namespace
 

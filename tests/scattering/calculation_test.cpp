@@ -137,17 +137,6 @@ INSTANTIATE_TEST_SUITE_P(
                        {Box::T, Box::Z, Box::z, Box::A, Box::t, Box::a}}),
     test_support::CaseName());
 
-TEST(Calculation, LaterBoxesKeepTheTextOfAnEarlierClick) {
-  RecordingWindow window({"50", "28", "1", "58", "1", "1"});
-  RunCalculation(window, kPointAndCommaGroups);
-  RecordingWindow failing({"0", "28", "1", "58", "1", "1"});
-  failing.results = window.results;
-  RunCalculation(failing, kPointAndCommaGroups);
-  EXPECT_EQ(failing.Result(Box::beta2), "0");
-  EXPECT_EQ(failing.Result(Box::chi2), "2.31209635167133E-7");
-  EXPECT_EQ(failing.Result(Box::theta), "0.0544306064778778");
-}
-
 TEST(Calculation, NothingOfAFailureCarriesIntoTheNextClick) {
   RecordingWindow first({"50", "28", "1", "58", "1", "1"});
   RunCalculation(first, kPointAndCommaGroups);

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <random>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "scattering/cycle_guard.h"
 #include "scattering/errors.h"
@@ -64,6 +66,18 @@ TEST(StoppingTest, ResidualOfAThousandDoesNotReadBackWithGroups) {
   EXPECT_FALSE(ResidualRounding(kPointAndCommaGroups).WithinTolerance(1e18L));
 }
 
+// Built from a temporary format, the rounding keeps its own copy of the
+// separators: long ones, whose text lives on the heap, still decide after
+// the temporary is gone and its memory is reused.
+TEST(StoppingTest, KeepsItsOwnCopyOfTheSeparators) {
+  const std::string dot(10, '\x7f'), groups(12, '\x7f');
+  const ResidualRounding rounding(NumberFormat{dot + "dec", groups + "grp"});
+  const std::vector<std::string> reuse(8, std::string(dot.size() + 3, '5'));
+  EXPECT_TRUE(rounding.WithinToleranceByText(0.00000005L));
+  EXPECT_FALSE(rounding.WithinToleranceByText(-0.5L));
+  EXPECT_THROW(rounding.WithinToleranceByText(1234.5L), EConvertError);  // groups do not read back
+}
+
 // The shortcut must give exactly the decision and the error of the text
 // round trip, above all next to the places where the answer changes.
 TEST(StoppingTest, ShortcutAgreesWithTheTextRoundTrip) {
@@ -100,16 +114,21 @@ TEST(StoppingTest, ShortcutAgreesWithTheTextRoundTrip) {
 struct Reference {
   long double B;
   unsigned long long passes;
+  long double previous;  // the iterate before B
 };
+long double RoundedResidual(long double B, long double b) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.8Lf", (B - b) - std::log(B));
+  return std::strtold(text, nullptr);
+}
 Reference PlainNewton(long double b) {
   long double B = kSolveStartPoint - ((kSolveStartPoint - b) - std::log(kSolveStartPoint)) /
                                          kSolveStartSlope;
   for (unsigned long long passes = 1;; ++passes) {
+    const long double previous = B;
     B = B - ((B - b) - std::log(B)) / (1.0L - 1.0L / B);
-    char text[64];
-    std::snprintf(text, sizeof text, "%.8Lf", (B - b) - std::log(B));
-    const long double rounded = std::strtold(text, nullptr);
-    if (rounded <= 0.0000001L && rounded >= -0.0000001L) return {B, passes};
+    const long double rounded = RoundedResidual(B, b);
+    if (rounded <= 0.0000001L && rounded >= -0.0000001L) return {B, passes, previous};
   }
 }
 
@@ -141,10 +160,14 @@ TEST(SolveBRoot, DoubleRootAtOneIsApproachedFromAbove) {
   EXPECT_GT(B, 1.0L);
   EXPECT_LT(B, 1.001L);
   EXPECT_GT(passes, 5u);  // the convergence to a double root is linear
-  // It stops at the first iterate whose rounded residual passes: the one
-  // before it fails the test.
-  const long double residual = (B - 1.0L) - std::log(B);
-  EXPECT_LE(residual, 1.05e-7L);
+  // It stops at the first iterate whose rounded residual passes: the plain
+  // iteration ends at the same iterate, and the one before it fails the test.
+  const Reference reference = PlainNewton(1.0L);
+  EXPECT_EQ(passes, reference.passes);
+  EXPECT_EQ(B, reference.B);
+  EXPECT_LE(RoundedResidual(B, 1.0L), 0.0000001L);
+  EXPECT_GT(RoundedResidual(reference.previous, 1.0L), 0.0000001L);
+  EXPECT_GT(reference.previous, B);  // from above
 }
 
 TEST(SolveBRoot, JustBelowOneCanStillPassNearOne) {
