@@ -31,7 +31,7 @@ std::optional<DistributionSource> DistributionSourceOf(std::string_view calculat
     failure = "the calculation failed: " + std::string(fields[kMessagesField]);
     return std::nullopt;
   }
-  for (size_t i = 0; i < kMessagesField; ++i) {
+  for (size_t i = 0; i < kResultBoxes.size(); ++i) {
     if (fields[i].empty()) {
       failure = "the calculation did not write all eight results";
       return std::nullopt;

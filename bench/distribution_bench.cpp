@@ -8,10 +8,12 @@
 
 namespace {
 
-// 50 MeV protons through 1 mg/cm² of nickel (B ≈ 5.24), and a thick foil.
+// 50 MeV protons through 1 mg/cm² of nickel (B ≈ 5.24) and through
+// 100 mg/cm² (B ≈ 10.5).
 constexpr veltrano::DistributionSource kNickel{4.80842630355435e-4, 5.24028129840844,
                                                0.0544306064778778};
-constexpr veltrano::DistributionSource kThick{2.2e-2, 14.6, 1.6};
+constexpr veltrano::DistributionSource kThick{4.80842630355435e-3, 10.5446995991603,
+                                              0.841040805722961};
 
 void WholeTable(benchmark::State& state, veltrano::DistributionSource source) {
   for (auto _ : state) {

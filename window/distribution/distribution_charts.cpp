@@ -40,12 +40,13 @@ QPen Pen(const char* colour, qreal width, Qt::PenStyle style) {
   return pen;
 }
 
-QChart* NewChart(QChartView& view, const QString& title) {
-  auto* chart = new QChart;
+// The chart the view made for itself: a chart set in its place would only
+// be released by the view, never deleted.
+QChart* SetUpChart(QChartView& view, const QString& title) {
+  QChart* chart = view.chart();
   chart->setTitle(title);
   chart->setAnimationOptions(QChart::NoAnimation);
   chart->setMargins(QMargins(kChartMargin, kChartMargin, kChartMargin, kChartMargin));
-  view.setChart(chart);  // the view owns it from here
   view.setRenderHint(QPainter::Antialiasing);
   return chart;
 }
@@ -78,8 +79,8 @@ QList<QPointF> VerticalLine(double x, double bottom, double top) {
 }  // namespace
 
 DistributionCharts::DistributionCharts(QChartView& densityView, QChartView& shareView) {
-  density_ = NewChart(densityView, QStringLiteral("Relative density"));
-  share_ = NewChart(shareView, QStringLiteral("Share of particles scattered by less than θ"));
+  density_ = SetUpChart(densityView, QStringLiteral("Relative density S(ϑ)/S(0)"));
+  share_ = SetUpChart(shareView, QStringLiteral("Share of particles scattered by less than θ"));
 
   const QPen markerPen = Pen("#6b6b6b", 1.2, Qt::DotLine);
   const QPen oneOverEPen = Pen("#9c27b0", 1.2, Qt::DotLine);
@@ -105,7 +106,7 @@ DistributionCharts::DistributionCharts(QChartView& densityView, QChartView& shar
   densityThetaAxis_->setLabelFormat(QStringLiteral("%.3g"));
   densityAxis_ = new QLogValueAxis;
   densityAxis_->setBase(10);
-  densityAxis_->setTitleText(QStringLiteral("relative density S(ϑ)/S(0)"));
+  densityAxis_->setTitleText(QStringLiteral("relative density"));
   densityAxis_->setLabelFormat(QStringLiteral("%.0e"));
   densityAxis_->setMinorTickCount(0);
   density_->addAxis(densityThetaAxis_, Qt::AlignBottom);

@@ -22,7 +22,7 @@ namespace veltrano {
 
 class DistributionCharts {
  public:
-  // Puts a chart into each view; the views own them.
+  // Draws into the chart of each view.
   DistributionCharts(QChartView& densityView, QChartView& shareView);
 
   // Draws the table `rows` of `distribution`, made for the form's θ.
