@@ -61,6 +61,9 @@ AngularDistribution::AngularDistribution(double chiC, double B) : chiC_(chiC), b
   if (!(std::isfinite(chiC) && chiC > 0 && std::isfinite(B) && B > 0))
     throw std::invalid_argument("the angular distribution needs finite chi_c > 0 and B > 0");
   sAtZero_ = ReducedDensity(0, b_);
+  // S(0) = 2 + 0.85/B + 2.49/B² overflows only for B below about 1e-154.
+  if (!std::isfinite(sAtZero_))
+    throw std::invalid_argument("B is too small for the angular distribution");
   oneOverEAngle_ = ReducedOneOverEAngle(b_, sAtZero_) * chiC_ * std::sqrt(b_);
 }
 

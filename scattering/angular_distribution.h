@@ -30,8 +30,9 @@ double MoliereF0Within(double reducedAngle);
 double MoliereF1Within(double reducedAngle);
 double MoliereF2Within(double reducedAngle);
 
-// The distribution for one foil. Needs χc > 0 and B > 0, both finite
-// (throws std::invalid_argument otherwise).
+// The distribution for one foil. Needs χc > 0 and B > 0, both finite, and
+// B not so small that S(0) overflows (below about 1e-154); throws
+// std::invalid_argument otherwise. The calculation always gives B > 1.
 class AngularDistribution {
  public:
   AngularDistribution(double chiC, double B);

@@ -27,8 +27,8 @@
 //
 // Large x: the asymptotic expansion
 //   M(a, 1, −x) ≈ x^(−a) / Γ(1−a) · Σ_k [(a)_k]² / k! · x^(−k)
-// leaves out only a part below e^(−x) xⁿ, under 10⁻²⁰ of fn from x = 64 on,
-// where the series' smallest term is as small. With a = n+1+ε and the
+// leaves out only a part of order e^(−x) xⁿ ln²x, below 10⁻¹⁸ of fn from x = 64
+// on, where the series' smallest term is as small. With a = n+1+ε and the
 // reflection formula, Γ(n+1+ε)/Γ(−n−ε) = (−1)^(n+1) Γ(n+1+ε)² ε (1 + O(ε²)),
 // so the factor ε lowers the order needed by one. Integrated from ϑ to ∞
 // (fn for n ≥ 1 integrates to 0 over all ϑ), each power x^(−s−1−k) gives

@@ -33,7 +33,10 @@ void ShowAsEarlierResult(QLineEdit& box) {
   greyed.setColor(QPalette::Active, QPalette::Text, grey);
   greyed.setColor(QPalette::Inactive, QPalette::Text, grey);
   box.setPalette(greyed);
-  box.setToolTip(EarlierResultToolTip());
+  // The warning first; what the box holds stays readable under it.
+  const QString own = box.toolTip();
+  box.setToolTip(own.isEmpty() ? EarlierResultToolTip()
+                               : EarlierResultToolTip() + QLatin1Char('\n') + own);
 }
 
 void ShowAsCurrentResult(QLineEdit& box) {

@@ -4,8 +4,8 @@
 // leaves the result boxes after the failing step with values of an earlier
 // press, which would otherwise stand beside the new ones with nothing to tell
 // them apart. Such a box keeps its text — copying it and its accessible value
-// give that text unchanged — but draws it greyed, and its tooltip says that
-// the value belongs to an earlier calculation. The next write of the box
+// give that text unchanged — but draws it greyed, and its tooltip begins by
+// saying that the value belongs to an earlier calculation. The next write of the box
 // gives it back its own text colour and tooltip.
 #pragma once
 
@@ -15,11 +15,11 @@ class QLineEdit;
 
 namespace veltrano {
 
-// The tooltip of a box shown as holding an earlier value.
+// The first line of the tooltip of a box shown as holding an earlier value.
 QString EarlierResultToolTip();
 
-// Greys the text of `box` and sets EarlierResultToolTip(), keeping the box's
-// own palette and tooltip to give back later. An empty box (never written)
+// Greys the text of `box` and puts EarlierResultToolTip() before its own
+// tooltip, keeping the box's own palette and tooltip to give back later. An empty box (never written)
 // and a box already shown so are left as they are.
 void ShowAsEarlierResult(QLineEdit& box);
 

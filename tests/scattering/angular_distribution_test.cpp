@@ -161,7 +161,8 @@ TEST(MoliereDistribution, NeedsPositiveFiniteChiCAndB) {
   const double inf = std::numeric_limits<double>::infinity();
   const double nan = std::numeric_limits<double>::quiet_NaN();
   for (const auto& [chiC, b] : {std::pair{0.0, 5.0}, {-1e-3, 5.0}, {1e-3, 0.0}, {1e-3, -2.0},
-                                {inf, 5.0}, {1e-3, inf}, {nan, 5.0}, {1e-3, nan}})
+                                {inf, 5.0}, {1e-3, inf}, {nan, 5.0}, {1e-3, nan},
+                                {1e-3, 1e-200}})
     EXPECT_THROW(AngularDistribution(chiC, b), std::invalid_argument) << chiC << " " << b;
 }
 

@@ -83,10 +83,10 @@ void EarlierResultsTest::BoxesThePressDidNotReachShowTheyAreEarlier() {
   QFETCH(QStringList, earlier);
   ShownForm form;
   ModalBoxRecorder boxes;
-  form->Edit14->setToolTip(QStringLiteral("θ, the 1/e angle"));  // a tooltip of its own
   QMap<QLineEdit*, Face> own;
   for (QLineEdit* result : ResultBoxes(*form)) own[result] = FaceOf(*result);
   const QColor face = form->Edit7->palette().color(QPalette::Base);
+  QVERIFY(!own[form->Edit14].toolTip.isEmpty());  // what the box holds, to come back
 
   form->Button1->click();  // a good press
   const QStringList first = ResultTexts(*form);
@@ -111,7 +111,9 @@ void EarlierResultsTest::BoxesThePressDidNotReachShowTheyAreEarlier() {
     const QColor grey = result->palette().color(QPalette::Disabled, QPalette::Text);
     QVERIFY2(greyed.text == grey && greyed.inactiveText == grey, qPrintable(name));
     QVERIFY2(greyed.text != own[result].text, qPrintable(name));
-    QCOMPARE(greyed.toolTip, EarlierResultToolTip());
+    // The warning first, then what the box holds.
+    QCOMPARE(greyed.toolTip.section(u'\n', 0, 0), EarlierResultToolTip());
+    QVERIFY(greyed.toolTip.endsWith(own[result].toolTip));
     // The box's face stays: only the colour of its text changes.
     QCOMPARE(result->palette().color(QPalette::Base), face);
   }
