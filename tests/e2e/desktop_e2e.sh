@@ -105,11 +105,12 @@ theta=$(expect_box_as_batch Edit14 12.5 28 1 58 1 1)
 
 # Openbox offers minimise on the boxes anyway, and minimising a box there
 # minimises the main window with it. The box restores itself, which brings
-# the main window back: both are shown again. The window manager's WM_STATE
-# is watched from before the request, so the iconic moment is seen however
-# short it is.
+# the main window back: both are shown again. The WM_STATE of both is
+# watched from before the request, so that openbox is seen to act on it
+# however short the iconic moment is.
 viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 both_viewable() { viewable "$1" && viewable "$window"; }
+changed_since_first() { (($(grep -c 'window state:' "$1") >= 2)); }
 minimise_and_see_it_come_back() { # id name
   local states="$session_dir/wm-state-$1"
   stdbuf -oL xprop -spy -id "$1" WM_STATE >"$states" 2>/dev/null &
@@ -122,8 +123,9 @@ minimise_and_see_it_come_back() { # id name
     wait_until 10 grep -q 'window state: Normal' "$states-main"; } ||
     fail "the $2 or the main window is not in WM_STATE Normal"
   xdotool windowminimize "$1"
-  wait_until 10 grep -q 'window state: Iconic' "$states" ||
-    fail "openbox did not minimise the $2"
+  # Each change is reported by reading the property again, which may be
+  # Normal once more by then: the count of reports shows there was one.
+  wait_until 10 changed_since_first "$states" || fail "openbox did not minimise the $2"
   wait_until 10 both_viewable "$1" ||
     fail "after minimising the $2: box $(xwininfo -id "$1" | grep 'Map State')," \
          "main window $(xwininfo -id "$window" | grep 'Map State')"
