@@ -27,7 +27,7 @@
 #include "scattering/calculation.h"
 #include "scattering/errors.h"
 #include "scattering/number_parsing.h"
-#include "tests/scattering/recording_window.h"
+#include "tests/support/recording_window.h"
 
 using namespace veltrano;
 using namespace veltrano::fuzz;
@@ -53,7 +53,7 @@ struct Click {
 };
 
 Click Press(const std::array<std::string, 6>& inputs, const NumberFormat& format) {
-  testing::RecordingWindow window(inputs);
+  test_support::RecordingWindow window(inputs);
   Click click;
   try {
     RunCalculation(window, format);

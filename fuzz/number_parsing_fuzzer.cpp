@@ -8,7 +8,6 @@
 // bit for bit, the sign of zero included), and its general and grouped
 // fixed texts read back as they must.
 #include <cmath>
-#include <cstring>
 #include <optional>
 #include <string>
 
@@ -19,7 +18,8 @@
 #include "fuzz/text_grammar.h"
 #include "scattering/errors.h"
 #include "scattering/number_parsing.h"
-#include "tests/scattering/mpfr_reference.h"
+#include "scattering/same_bits.h"
+#include "tests/support/mpfr_reference.h"
 
 using namespace veltrano;
 using namespace veltrano::fuzz;
@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   const std::optional<long double> parsed = TryParseNumber(text, format);
   try {
     const long double value = ParseNumber(text, format);
-    FUZZ_REQUIRE(parsed && std::memcmp(&value, &*parsed, 10) == 0, Quote(text));
+    FUZZ_REQUIRE(parsed && SameBits(value, *parsed), Quote(text));
   } catch (const EConvertError& error) {
     FUZZ_REQUIRE(!parsed, Quote(text) + " parses but ParseNumber throws");
     FUZZ_REQUIRE(error.Message() == "'" + text + "' is not a valid floating point value",
@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   const std::optional<long double> expected =
       plain ? mpfr_reference::NearestExtended(*plain) : std::nullopt;
   FUZZ_REQUIRE(parsed.has_value() == expected.has_value() &&
-                   (!parsed || std::memcmp(&*parsed, &*expected, 10) == 0),
+                   (!parsed || SameBits(*parsed, *expected)),
                Quote(text) + " with separator " + Quote(format.decimalSeparator) + ": " +
                    (parsed ? Describe(*parsed) : "fails") + ", reference " +
                    (expected ? Describe(*expected) : "fails"));

@@ -17,7 +17,7 @@
 #include "fuzz/text_grammar.h"
 #include "scattering/decimal_digits.h"
 #include "scattering/number_text.h"
-#include "tests/scattering/mpfr_reference.h"
+#include "tests/support/mpfr_reference.h"
 
 using namespace veltrano;
 using namespace veltrano::fuzz;

@@ -2,17 +2,33 @@
 //
 // Feed it the successive states x0, x1, x2, ... of an iteration whose next
 // state depends on the current state alone. Seen() returns true once a state
-// equals an earlier one, which proves the iteration would run forever; it
-// does so within about two periods after the sequence enters its cycle. It
+// equals an earlier one, which proves the iteration would run forever. It
 // keeps one saved state and two counters and never answers true for a
 // sequence without a repeat.
+//
+// How late it answers: the saved state is x0, x1, x3, x7, ..., x(2^k − 1),
+// each compared with the 2^k states that follow it. For a sequence that
+// enters a cycle of length `period` after a lead-in of `lead` states (x(lead)
+// is the first state that comes back), the repeat is seen at the first saved
+// state inside the cycle whose window holds a whole period, one period
+// later: at x(CycleSeenAt(lead, period)), less than 2·max(lead + 1, period)
+// + period. A long lead-in costs up to twice its length: a lead of 1000 into
+// a cycle of length 1 is seen at x1024.
 #pragma once
 
 #include <cstdint>
-#include <cstring>
-#include <limits>
+
+#include "scattering/same_bits.h"
 
 namespace veltrano {
+
+// The index of the state at which Seen() first answers true, for a lead-in
+// of `lead` states and a cycle of length `period` (at least 1).
+constexpr std::uint64_t CycleSeenAt(std::uint64_t lead, std::uint64_t period) {
+  std::uint64_t window = 1;
+  while (window < lead + 1 || window < period) window *= 2;
+  return window - 1 + period;
+}
 
 template <typename State>
 class CycleGuard {
@@ -30,16 +46,6 @@ class CycleGuard {
   }
 
  private:
-  // Bitwise equality of the value's representation (for long double only the
-  // 80 significant bits; the padding bytes are not compared).
-  static bool SameBits(const State& a, const State& b) {
-    if constexpr (sizeof(State) > 10 && std::numeric_limits<State>::digits == 64) {
-      return std::memcmp(&a, &b, 10) == 0;
-    } else {
-      return std::memcmp(&a, &b, sizeof(State)) == 0;
-    }
-  }
-
   State saved_;
   std::uint64_t power_ = 1;
   std::uint64_t steps_ = 0;

@@ -33,7 +33,8 @@ namespace veltrano {
 namespace {
 
 using u64 = std::uint64_t;
-using u128 = unsigned __int128;
+// The 128-bit integer of GCC and clang, outside ISO C++.
+__extension__ typedef unsigned __int128 u128;
 
 constexpr u64 kTenTo9 = 1'000'000'000ULL;
 constexpr u64 kTenTo17 = 100'000'000'000'000'000ULL;

@@ -11,20 +11,6 @@ namespace {
 constexpr int kGeneralDigits = 15;
 constexpr int kMaximumDigits = 18;
 
-// Texts for values that have no digit form; no calculation result reaches
-// a box as one of these, the error regime stops it first.
-bool AppendNonFinite(long double value, std::string& text) {
-  if (std::isnan(value)) {
-    text = "NAN";
-    return true;
-  }
-  if (std::isinf(value)) {
-    text = value < 0 ? "-INF" : "INF";
-    return true;
-  }
-  return false;
-}
-
 // "d[<sep>ddd]E[-]x" for 0.d1d2... × 10^exponent.
 void AppendScientific(const DecimalDigits& digits, const NumberFormat& format, std::string& text) {
   if (digits.negative) text += '-';
@@ -62,9 +48,8 @@ void AppendFixed(const DecimalDigits& digits, const NumberFormat& format, std::s
 }  // namespace
 
 std::string GeneralText(long double value, const NumberFormat& format) {
-  std::string text;
-  if (AppendNonFinite(value, text)) return text;
   if (std::fabs(value) < LDBL_MIN) return "0";
+  std::string text;
   DecimalDigits digits = ToDecimalDigits(value);
   RoundDigits(digits, kGeneralDigits);
   text.reserve(32);
@@ -78,7 +63,6 @@ std::string GeneralText(long double value, const NumberFormat& format) {
 
 std::string GroupedFixedText(long double value, int decimals, const NumberFormat& format) {
   std::string text;
-  if (AppendNonFinite(value, text)) return text;
   if (decimals < 0) decimals = 0;
   if (decimals > kMaximumDigits) decimals = kMaximumDigits;
 

@@ -1,5 +1,6 @@
 // Extended values as text, exactly as the result boxes and the solver's
-// residual show them.
+// residual show them. The values are finite: the checked arithmetic stops
+// every infinity and NaN before it could reach a text.
 #pragma once
 
 #include <string>

@@ -6,6 +6,8 @@
 
 namespace veltrano {
 
+// One row a power, as generated.
+// clang-format off
 const std::array<TruncatedPowerOfTen, kPowerOfTenCount> kTruncatedPowersOfTen = {{
     {0xb6536903bf8f2bdau, 0x2b55c9e70e00c557u, -16684},  // 10^-4984
     {0xb81a1ec0ebf12af1u, 0xbad933e1f4e65074u, -16591},  // 10^-4956
@@ -366,5 +368,6 @@ const std::array<TruncatedPowerOfTen, kPowerOfTenCount> kTruncatedPowersOfTen = 
     {0xb3b8e2eda91a232du, 0xd950102978dbd0ffu, 16429},  // 10^4984
     {0xb5791a6564ce393du, 0x3ca86245b281998fu, 16522},  // 10^5012
 }};
+// clang-format on
 
 }  // namespace veltrano

@@ -55,7 +55,7 @@ NumberFormat ReadRegionalNumberFormat() {
   format.decimalSeparator = ToUtf8(nl_langinfo_l(RADIXCHAR, numeric), codeset);
   format.groupSeparator = ToUtf8(nl_langinfo_l(THOUSEP, numeric), codeset);
   freelocale(numeric);
-  if (format.decimalSeparator.empty()) format.decimalSeparator = ".";
+  if (format.decimalSeparator.empty()) format.decimalSeparator.push_back('.');
   return format;
 }
 

@@ -10,7 +10,6 @@ if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
   as_root=(); [ "$(id -u)" -ne 0 ] && as_root=(sudo)
   "${as_root[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8
 fi
-cmake -G Ninja -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DVELTRANO_BUILD_TESTS=ON -DVELTRANO_BUILD_BENCHMARKS=ON
-cmake --build build
-ctest --test-dir build --output-on-failure -j "$(nproc)"
+# Configure, build and test as the preset "default" says (CMakePresets.json),
+# with warnings as errors, the tests spread over every processor.
+CTEST_PARALLEL_LEVEL="$(nproc)" cmake --workflow --preset default

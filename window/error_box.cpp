@@ -58,8 +58,13 @@ void ShowErrorBox(const QString& message, QWidget* owner) {
   // A pasted text can be tens of thousands of characters without a space:
   // drawn whole it would run far off the screen, hiding the OK button and
   // the end of the message that says what is wrong.
-  const QRect desktop = ScreenOf(owner)->availableGeometry();
-  const QSize room(desktop.width() / 2, desktop.height() / 3);
+  // With no screen at all (every monitor unplugged) there is nothing to fit
+  // into; only the controls are made visible.
+  QSize room(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  if (const QScreen* screen = ScreenOf(owner)) {
+    const QRect desktop = screen->availableGeometry();
+    room = QSize(desktop.width() / 2, desktop.height() / 3);
+  }
   box.setText(FittedText(text, QApplication::font("QMessageBoxLabel"), room));
   box.exec();
 }

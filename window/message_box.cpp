@@ -34,9 +34,12 @@ void ShowMessageBox(const QString& text, QWidget* owner) {
   // screen loses lines in its middle, so the box always fits on the screen.
   const QFont font = QApplication::font("QMessageBoxLabel");
   const QFontMetrics metrics(font);
-  const int widest = screen->geometry().width() / 2;
-  const QString shown =
-      FittedText(text, font, QSize(widest, screen->availableGeometry().height() / 3));
+  // With no screen at all (every monitor unplugged) there is nothing to fit
+  // into or centre on; only the controls are made visible.
+  const int widest = screen != nullptr ? screen->geometry().width() / 2 : QWIDGETSIZE_MAX;
+  const int tallest =
+      screen != nullptr ? screen->availableGeometry().height() / 3 : QWIDGETSIZE_MAX;
+  const QString shown = FittedText(text, font, QSize(widest, tallest));
 
   auto* message = new QLabel(shown, &box);
   message->setObjectName(QStringLiteral("MessageText"));
@@ -65,9 +68,11 @@ void ShowMessageBox(const QString& text, QWidget* owner) {
   box.adjustSize();
   // Centre the framed box; its frame is taken to match the owner's.
   const QSize frame = owner != nullptr ? owner->frameGeometry().size() - owner->size() : QSize();
-  QRect framed(QPoint(), box.size() + frame);
-  framed.moveCenter(screen->geometry().center());
-  box.move(framed.topLeft());
+  if (screen != nullptr) {
+    QRect framed(QPoint(), box.size() + frame);
+    framed.moveCenter(screen->geometry().center());
+    box.move(framed.topLeft());
+  }
   ok->setFocus(Qt::OtherFocusReason);
   // QDialog's Esc and the close box reject: they dismiss the box like OK.
   box.exec();

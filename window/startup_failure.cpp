@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,9 @@ namespace {
 QtMessageHandler qtHandler = nullptr;
 // The platform's first complaint is the cause ("could not connect to
 // display :1"); the fatal message that follows only says that it failed.
+// Qt may call the handler from any thread, so the complaint is kept under a
+// lock.
+std::mutex complaintLock;
 std::string firstPlatformComplaint;
 
 bool IsPlatformCategory(const char* category) {
@@ -25,11 +29,16 @@ void HandleQtMessage(QtMsgType type, const QMessageLogContext& context, const QS
   if (type == QtFatalMsg) {
     std::string reason = message.toStdString();
     if (const auto end = reason.find('\n'); end != std::string::npos) reason.resize(end);
-    if (!firstPlatformComplaint.empty()) reason = firstPlatformComplaint + " (" + reason + ")";
+    {
+      const std::lock_guard<std::mutex> hold(complaintLock);
+      if (!firstPlatformComplaint.empty()) reason = firstPlatformComplaint + " (" + reason + ")";
+    }
     ReportStartupFailure(reason);
   }
-  if (IsPlatformCategory(context.category) && firstPlatformComplaint.empty())
-    firstPlatformComplaint = message.toStdString();
+  if (IsPlatformCategory(context.category)) {
+    const std::lock_guard<std::mutex> hold(complaintLock);
+    if (firstPlatformComplaint.empty()) firstPlatformComplaint = message.toStdString();
+  }
   if (qtHandler != nullptr) qtHandler(type, context, message);
 }
 

@@ -1,5 +1,7 @@
 // The batch program's line format: what scripts rely on.
 #include "batch/batch_run.h"
+#include "tests/support/number_formats.h"
+#include "tests/support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +13,14 @@
 namespace veltrano::batch {
 namespace {
 
-const NumberFormat kPoint{".", ","};
+using namespace test_support;
+
 
 std::string RunLines(const std::string& input, int* status = nullptr,
                 std::string* errors = nullptr) {
   std::istringstream in(input);
   std::ostringstream out, err;
-  const int rc = RunBatch(in, out, err, kPoint);
+  const int rc = RunBatch(in, out, err, kPointAndCommaGroups);
   if (status) *status = rc;
   if (errors) *errors = err.str();
   return out.str();
@@ -61,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "0.000480842630355435\t3.58390608300555\t5.24028129840844\t"
                  "0.8630585840831\t0.0544306064778778\t\n"
                  "0\t0\t\t\t\t\t\t\tinny blad\n"}),
-    [](const auto& param) { return std::string(param.param.name); });
+    test_support::CaseName());
 
 TEST(BatchLines, MalformedLinesAreReportedAndTheRestComputed) {
   int status = 0;
@@ -83,7 +86,7 @@ TEST(BatchDistribution, OneBlockPerLineWithFailuresInTheirBlocks) {
   const std::string input =
       "50\t28\t1\t58\t1\t1\n50\t28\t1\t58\t-1\t1\n1\t2\nx\t28\t1\t58\t1\t1\n"
       "50,5\t28\t1\t58\t1\t1\n";
-  for (const NumberFormat& format : {kPoint, NumberFormat{",", ""}}) {
+  for (const NumberFormat& format : {kPointAndCommaGroups, kCommaNoGroups}) {
     std::istringstream in(input);
     std::ostringstream out, err;
     EXPECT_EQ(RunBatch(in, out, err, format, BatchOutput::kDistribution), 1);

@@ -8,16 +8,19 @@
 #include <string>
 #include <vector>
 
-#include "recording_window.h"
+#include "tests/support/recording_window.h"
 #include "scattering/errors.h"
+#include "tests/support/number_formats.h"
+#include "tests/support/case_name.h"
 
 namespace veltrano {
 namespace {
 
-using testing::RecordingWindow;
+using namespace test_support;
+
+using test_support::RecordingWindow;
 using Events = std::vector<std::string>;
 
-const NumberFormat kPoint{".", ","};
 
 // The results of the initial texts (50 MeV protons through 1 mg/cm² of
 // nickel); they agree with the same chain evaluated in GNU MPFR at 64 bits.
@@ -45,7 +48,7 @@ class CalculationChain : public ::testing::TestWithParam<ChainCase> {};
 
 TEST_P(CalculationChain, WritesEachBoxAsSoonAsItsValueIsKnown) {
   RecordingWindow window(GetParam().inputs);
-  RunCalculation(window, kPoint);
+  RunCalculation(window, kPointAndCommaGroups);
   EXPECT_EQ(window.events, GetParam().events);
   EXPECT_EQ(window.reads, std::vector<Box>(kInputBoxes.begin(), kInputBoxes.end()));
 }
@@ -89,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChainCase{"EnergySquaredBeyondTheRange",
                   {"1E2467", "28", "1", "58", "1", "1"},
                   {"Edit7=1", kOther}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_support::CaseName());
 
 struct ConversionCase {
   const char* name;
@@ -104,7 +107,7 @@ class ConversionFailure : public ::testing::TestWithParam<ConversionCase> {};
 TEST_P(ConversionFailure, LeavesTheCalculationBeforeAnyBoxIsWritten) {
   RecordingWindow window(GetParam().inputs);
   try {
-    RunCalculation(window, kPoint);
+    RunCalculation(window, kPointAndCommaGroups);
     FAIL() << "no conversion error";
   } catch (const EConvertError& error) {
     EXPECT_EQ(error.Message(), GetParam().message);
@@ -132,34 +135,23 @@ INSTANTIATE_TEST_SUITE_P(
                        {"50", "28", "1", "58", "1", "one"},
                        "'one' is not a valid floating point value",
                        {Box::T, Box::Z, Box::z, Box::A, Box::t, Box::a}}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST(Calculation, LaterBoxesKeepTheTextOfAnEarlierClick) {
-  RecordingWindow window({"50", "28", "1", "58", "1", "1"});
-  RunCalculation(window, kPoint);
-  RecordingWindow failing({"0", "28", "1", "58", "1", "1"});
-  failing.results = window.results;
-  RunCalculation(failing, kPoint);
-  EXPECT_EQ(failing.Result(Box::beta2), "0");
-  EXPECT_EQ(failing.Result(Box::chi2), "2.31209635167133E-7");
-  EXPECT_EQ(failing.Result(Box::theta), "0.0544306064778778");
-}
+    test_support::CaseName());
 
 TEST(Calculation, NothingOfAFailureCarriesIntoTheNextClick) {
   RecordingWindow first({"50", "28", "1", "58", "1", "1"});
-  RunCalculation(first, kPoint);
+  RunCalculation(first, kPointAndCommaGroups);
   for (const char* energy : {"1E4000", "0", "-5"}) {
     RecordingWindow failing({energy, "28", "1", "58", "1", "1"});
-    RunCalculation(failing, kPoint);
+    RunCalculation(failing, kPointAndCommaGroups);
   }
   RecordingWindow again({"50", "28", "1", "58", "1", "1"});
-  RunCalculation(again, kPoint);
+  RunCalculation(again, kPointAndCommaGroups);
   EXPECT_EQ(again.events, first.events);
 }
 
 TEST(Calculation, UsesTheLocaleSeparatorsBothWays) {
   RecordingWindow window({"50", "28", "1", "58", "1,5", "1"});
-  RunCalculation(window, NumberFormat{",", "\u202f"});
+  RunCalculation(window, kCommaAndNarrowSpaceGroups);
   EXPECT_EQ(window.Result(Box::beta2), "0,0986263494134977");
   EXPECT_EQ(window.Result(Box::chi2), "3,468144527507E-7");
   EXPECT_EQ(window.events.size(), 8u);

@@ -2,6 +2,7 @@
 // build): every failing operation throws its own kind before its result is
 // used, and nothing else throws.
 #include "scattering/checked_math.h"
+#include "tests/support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -78,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         RegimeCase{"ProductUnderflowsQuietly", [] { return Mul(vTiny, vTiny); },
                    Outcome::kValue},
         RegimeCase{"InexactIsQuiet", [] { return Div(vOne, 3.0L); }, Outcome::kValue}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_support::CaseName());
 
 TEST(ErrorRegime, KindsFormOneHierarchy) {
   EXPECT_THROW(Div(vOne, vZero), EMathError);
@@ -99,8 +100,8 @@ TEST(ErrorRegime, UnderflowGivesTheRoundedValue) {
   EXPECT_EQ(Div(vOne * LDBL_MIN, 4.0L), LDBL_MIN / 4);  // gradual underflow
 }
 
-// The arithmetic the printed digits depend on: the 64-bit significand,
-// ties to even, and no contraction of a*b+c into one rounding.
+// The arithmetic the printed digits depend on: the 64-bit significand and
+// ties to even.
 TEST(ExtendedFormat, IsTheEightyBitFormatWithRoundToNearestEven) {
   ASSERT_EQ(std::numeric_limits<long double>::digits, 64);
   ASSERT_EQ(std::numeric_limits<long double>::max_exponent, 16384);
@@ -110,15 +111,21 @@ TEST(ExtendedFormat, IsTheEightyBitFormatWithRoundToNearestEven) {
   EXPECT_EQ((one + 2 * halfUlp) + halfUlp, 1.0L + 4 * halfUlp);  // tie, rounds up to even
 }
 
-TEST(ExtendedFormat, ProductAndSumRoundSeparately) {
-  // a*a − c with a = 1 + 2^-40: the exact product needs 81 bits. One rounding
-  // after the product and one after the sum give 2^-39; a fused operation
-  // would keep the 2^-80 term.
-  const long double a = vOne + std::ldexp(1.0L, -40);
-  const long double c = vOne;
-  const long double separate = a * a - c;
-  EXPECT_EQ(separate, std::ldexp(1.0L, -39));
-  EXPECT_NE(separate, std::fma(a, a, -c));
+// a*b + c written in double, in a function the compiler may build with the
+// fused multiply-add of SSE/AVX: the build's floating-point flags must still
+// round the product and the sum separately.
+__attribute__((target("fma"))) double ProductPlusSumWhereFmaIsAvailable(double a, double b,
+                                                                        double c) {
+  return a * b + c;
+}
+
+TEST(FloatingPointFlags, KeepContractionOffWhereFusedMultiplyAddExists) {
+  if (!__builtin_cpu_supports("fma")) GTEST_SKIP() << "the processor has no FMA";
+  // (1 + 2^-27)(1 − 2^-27) = 1 − 2^-54 exactly. Rounded to double it is a tie
+  // between 1 − 2^-53 and 1 and goes to 1, so the sum is 0; a fused
+  // operation would give −2^-54.
+  const volatile double a = 1 + 0x1p-27, b = 1 - 0x1p-27, c = -1;
+  EXPECT_EQ(ProductPlusSumWhereFmaIsAvailable(a, b, c), 0.0);
 }
 
 }  // namespace

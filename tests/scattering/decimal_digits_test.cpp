@@ -1,4 +1,5 @@
 #include "scattering/decimal_digits.h"
+#include "tests/support/case_name.h"
 
 #include <cfloat>
 #include <cmath>
@@ -52,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         DigitFormCase{"TwiceSmallestSubnormal", 2 * LDBL_TRUE_MIN, "729039906376494921", -4950, false},
         DigitFormCase{"Largest", LDBL_MAX, "118973149535723177", 4933, false},
         DigitFormCase{"LargestNegative", -LDBL_MAX, "118973149535723177", 4933, true}),
-    [](const testing::TestParamInfo<DigitFormCase>& info) { return std::string(info.param.name); });
+    test_support::CaseName());
 
 struct RoundCase {
   const char* name;
@@ -100,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
         RoundCase{"KeepZeroBelowHalfGivesZero", "49", -3, true, 0, "", 0, false},
         RoundCase{"NegativeKeepGivesZero", "9", 2, true, -1, "", 0, false},
         RoundCase{"ZeroStaysZero", "", 0, false, 5, "", 0, false}),
-    [](const testing::TestParamInfo<RoundCase>& info) { return std::string(info.param.name); });
+    test_support::CaseName());
 
 }  // namespace
 }  // namespace veltrano

@@ -13,7 +13,8 @@
 #include "scattering/number_parsing.h"
 #include "scattering/number_text.h"
 #include "scattering/power_of_ten_table.h"
-#include "tests/scattering/mpfr_reference.h"
+#include "scattering/same_bits.h"
+#include "tests/support/mpfr_reference.h"
 
 namespace veltrano {
 namespace {
@@ -88,10 +89,11 @@ class ValueSource {
   // digits its 18-digit form is an exact tie.
   long double NineteenDigitTie() {
     const int j = static_cast<int>(Uniform(1, 27));
-    unsigned __int128 power = 1;
+    __extension__ typedef unsigned __int128 u128;  // GCC and clang, outside ISO C++
+    u128 power = 1;
     for (int i = 0; i < j; ++i) power *= 5;
-    const auto low = static_cast<std::uint64_t>((static_cast<unsigned __int128>(1'000'000'000'000'000'000ULL) + power - 1) / power);
-    const auto high = static_cast<std::uint64_t>(static_cast<unsigned __int128>(10'000'000'000'000'000'000ULL) / power);
+    const auto low = static_cast<std::uint64_t>((u128{1'000'000'000'000'000'000ULL} + power - 1) / power);
+    const auto high = static_cast<std::uint64_t>(u128{10'000'000'000'000'000'000ULL} / power);
     std::uint64_t k = std::uniform_int_distribution<std::uint64_t>(low, high)(random_) | 1;
     if (k > high) k -= 2;
     const long double value = std::ldexp(static_cast<long double>(k), -j);
@@ -197,7 +199,7 @@ TEST(MpfrReferenceTest, ParsingAgreesOverRandomTexts) {
     const std::optional<long double> parsed = TryParseNumber(text, format);
     const std::optional<long double> expected = ref::NearestExtended(plain);
     const bool agree = parsed.has_value() == expected.has_value() &&
-                       (!parsed || std::memcmp(&*parsed, &*expected, 10) == 0);
+                       (!parsed || SameBits(*parsed, *expected));
     if (!agree) {
       ++failures;
       ADD_FAILURE() << "'" << text << "': " << (parsed ? Describe(*parsed) : "fails") << " vs "
@@ -225,7 +227,7 @@ TEST(MpfrReferenceTest, ParsingAgreesNextToHalfwayPoints) {
     for (const std::string& text : {mid, above, below}) {
       const std::optional<long double> parsed = TryParseNumber(text, point);
       const std::optional<long double> expected = ref::NearestExtended(text);
-      if (!parsed || !expected || std::memcmp(&*parsed, &*expected, 10) != 0) {
+      if (!parsed || !expected || !SameBits(*parsed, *expected)) {
         ++failures;
         ADD_FAILURE() << "'" << text << "': " << (parsed ? Describe(*parsed) : "fails") << " vs "
                       << (expected ? Describe(*expected) : "fails");

@@ -1,11 +1,10 @@
-// The separators of the user's regional settings. Locales are compiled into
-// a private folder (LOCPATH) with localedef, so the test does not depend on
-// which locales the machine has installed.
+// The separators of the user's regional settings. The locales come from a
+// private folder (LOCPATH) that ctest fills once per run with localedef (the
+// fixture test_locales in tests/scattering/CMakeLists.txt), so the test does
+// not depend on which locales the machine has installed.
 #include "scattering/regional_settings.h"
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -17,32 +16,20 @@ namespace {
 class RegionalSettings : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    folder_ = new std::filesystem::path(std::filesystem::temp_directory_path() /
-                                        ("veltrano-locales-" + std::to_string(::getpid())));
-    std::filesystem::create_directories(*folder_);
-    for (const char* name : {"de_DE", "fr_FR", "en_US"}) {
-      const std::string command = std::string("localedef -c -i ") + name +
-                                  " -f UTF-8 " + (*folder_ / (std::string(name) + ".UTF-8")).string() +
-                                  " >/dev/null 2>&1";
-      compiled_ &= std::system(command.c_str()) == 0;
-    }
-    ::setenv("LOCPATH", folder_->c_str(), 1);
+    const char* folder = std::getenv("VELTRANO_TEST_LOCALES");
+    if (folder != nullptr && std::filesystem::is_directory(folder))
+      ::setenv("LOCPATH", folder, 1);
   }
-  static void TearDownTestSuite() {
-    ::unsetenv("LOCPATH");
-    std::filesystem::remove_all(*folder_);
-    delete folder_;
-  }
+  static void TearDownTestSuite() { ::unsetenv("LOCPATH"); }
   void SetUp() override {
-    if (!compiled_) GTEST_SKIP() << "localedef or the locale sources (package locales) missing";
+    if (std::getenv("LOCPATH") == nullptr)
+      GTEST_SKIP() << "VELTRANO_TEST_LOCALES names no folder of compiled locales (ctest "
+                      "compiles them in its fixture test_locales)";
     for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) ::unsetenv(variable);
   }
   void TearDown() override {
     for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) ::unsetenv(variable);
   }
-
-  static inline std::filesystem::path* folder_ = nullptr;
-  static inline bool compiled_ = true;
 };
 
 TEST_F(RegionalSettings, ReadsTheSeparatorsOfTheNamedLocale) {

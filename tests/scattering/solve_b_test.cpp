@@ -9,18 +9,21 @@
 #include <cstdlib>
 #include <random>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "scattering/cycle_guard.h"
 #include "scattering/errors.h"
 #include "scattering/newton_loop.h"
 #include "scattering/residual_rounding.h"
+#include "tests/support/number_formats.h"
+#include "tests/support/case_name.h"
 
 namespace veltrano {
 namespace {
 
-const NumberFormat kPoint{".", ","};
-const NumberFormat kPointNoGroups{".", ""};
-const NumberFormat kCommaNarrowSpace{",", "\u202f"};
+using namespace test_support;
+
 
 // --- the stopping test ------------------------------------------------------
 
@@ -34,7 +37,7 @@ struct ToleranceCase {
 class StoppingTest : public ::testing::TestWithParam<ToleranceCase> {};
 
 TEST_P(StoppingTest, BothBoundsBelongToTheAcceptedRange) {
-  for (const NumberFormat& format : {kPoint, kPointNoGroups, kCommaNarrowSpace}) {
+  for (const NumberFormat& format : {kPointAndCommaGroups, kPointNoGroups, kCommaAndNarrowSpaceGroups}) {
     const ResidualRounding rounding(format);
     EXPECT_EQ(rounding.WithinTolerance(GetParam().residual), GetParam().within);
     EXPECT_EQ(rounding.WithinToleranceByText(GetParam().residual), GetParam().within);
@@ -52,15 +55,27 @@ INSTANTIATE_TEST_SUITE_P(
                       ToleranceCase{"ElevenHundredMillionths", 1.1e-7L, false},
                       ToleranceCase{"Large", 123.456L, false},
                       ToleranceCase{"BeyondEighteenDigits", 3e19L, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_support::CaseName());
 
 TEST(StoppingTest, ResidualOfAThousandDoesNotReadBackWithGroups) {
-  EXPECT_THROW(ResidualRounding(kPoint).WithinTolerance(1000.0L), EConvertError);
-  EXPECT_THROW(ResidualRounding(kCommaNarrowSpace).WithinTolerance(-5e17L), EConvertError);
-  EXPECT_FALSE(ResidualRounding(kPoint).WithinTolerance(999.99999999L));
+  EXPECT_THROW(ResidualRounding(kPointAndCommaGroups).WithinTolerance(1000.0L), EConvertError);
+  EXPECT_THROW(ResidualRounding(kCommaAndNarrowSpaceGroups).WithinTolerance(-5e17L), EConvertError);
+  EXPECT_FALSE(ResidualRounding(kPointAndCommaGroups).WithinTolerance(999.99999999L));
   EXPECT_FALSE(ResidualRounding(kPointNoGroups).WithinTolerance(1000.0L));
   // 10^18 and up fall back to scientific notation, which reads back.
-  EXPECT_FALSE(ResidualRounding(kPoint).WithinTolerance(1e18L));
+  EXPECT_FALSE(ResidualRounding(kPointAndCommaGroups).WithinTolerance(1e18L));
+}
+
+// Built from a temporary format, the rounding keeps its own copy of the
+// separators: long ones, whose text lives on the heap, still decide after
+// the temporary is gone and its memory is reused.
+TEST(StoppingTest, KeepsItsOwnCopyOfTheSeparators) {
+  const std::string dot(10, '\x7f'), groups(12, '\x7f');
+  const ResidualRounding rounding(NumberFormat{dot + "dec", groups + "grp"});
+  const std::vector<std::string> reuse(8, std::string(dot.size() + 3, '5'));
+  EXPECT_TRUE(rounding.WithinToleranceByText(0.00000005L));
+  EXPECT_FALSE(rounding.WithinToleranceByText(-0.5L));
+  EXPECT_THROW(rounding.WithinToleranceByText(1234.5L), EConvertError);  // groups do not read back
 }
 
 // The shortcut must give exactly the decision and the error of the text
@@ -70,7 +85,7 @@ TEST(StoppingTest, ShortcutAgreesWithTheTextRoundTrip) {
   std::uniform_real_distribution<double> unit(-1.0, 1.0);
   const long double edges[] = {1.05e-7L, 999.999999995L, 1e18L, 1.0L, 0.5e-8L};
   for (const NumberFormat& format :
-       {kPoint, kPointNoGroups, kCommaNarrowSpace, NumberFormat{"1", ""}}) {
+       {kPointAndCommaGroups, kPointNoGroups, kCommaAndNarrowSpaceGroups, NumberFormat{"1", ""}}) {
     const ResidualRounding rounding(format);
     auto agree = [&](long double r) {
       int viaShortcut, viaText;
@@ -99,16 +114,21 @@ TEST(StoppingTest, ShortcutAgreesWithTheTextRoundTrip) {
 struct Reference {
   long double B;
   unsigned long long passes;
+  long double previous;  // the iterate before B
 };
+long double RoundedResidual(long double B, long double b) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.8Lf", (B - b) - std::log(B));
+  return std::strtold(text, nullptr);
+}
 Reference PlainNewton(long double b) {
   long double B = kSolveStartPoint - ((kSolveStartPoint - b) - std::log(kSolveStartPoint)) /
                                          kSolveStartSlope;
   for (unsigned long long passes = 1;; ++passes) {
+    const long double previous = B;
     B = B - ((B - b) - std::log(B)) / (1.0L - 1.0L / B);
-    char text[64];
-    std::snprintf(text, sizeof text, "%.8Lf", (B - b) - std::log(B));
-    const long double rounded = std::strtold(text, nullptr);
-    if (rounded <= 0.0000001L && rounded >= -0.0000001L) return {B, passes};
+    const long double rounded = RoundedResidual(B, b);
+    if (rounded <= 0.0000001L && rounded >= -0.0000001L) return {B, passes, previous};
   }
 }
 
@@ -117,7 +137,7 @@ class SolveBRoot : public ::testing::TestWithParam<long double> {};
 TEST_P(SolveBRoot, StopsAtTheFirstIterateWithinTheTolerance) {
   unsigned long long passes = 0;
   const long double b = GetParam();
-  const long double B = SolveB(b, kPoint, &passes);
+  const long double B = SolveB(b, kPointAndCommaGroups, &passes);
   const Reference reference = PlainNewton(b);
   EXPECT_EQ(passes, reference.passes);
   EXPECT_EQ(B, reference.B);
@@ -130,24 +150,28 @@ INSTANTIATE_TEST_SUITE_P(Values, SolveBRoot,
 
 TEST(SolveBRoot, InitialInputsNeedOnePass) {
   unsigned long long passes = 0;
-  SolveB(3.58390608300555L, kPoint, &passes);
+  SolveB(3.58390608300555L, kPointAndCommaGroups, &passes);
   EXPECT_EQ(passes, 1u);
 }
 
 TEST(SolveBRoot, DoubleRootAtOneIsApproachedFromAbove) {
   unsigned long long passes = 0;
-  const long double B = SolveB(1.0L, kPoint, &passes);
+  const long double B = SolveB(1.0L, kPointAndCommaGroups, &passes);
   EXPECT_GT(B, 1.0L);
   EXPECT_LT(B, 1.001L);
   EXPECT_GT(passes, 5u);  // the convergence to a double root is linear
-  // It stops at the first iterate whose rounded residual passes: the one
-  // before it fails the test.
-  const long double residual = (B - 1.0L) - std::log(B);
-  EXPECT_LE(residual, 1.05e-7L);
+  // It stops at the first iterate whose rounded residual passes: the plain
+  // iteration ends at the same iterate, and the one before it fails the test.
+  const Reference reference = PlainNewton(1.0L);
+  EXPECT_EQ(passes, reference.passes);
+  EXPECT_EQ(B, reference.B);
+  EXPECT_LE(RoundedResidual(B, 1.0L), 0.0000001L);
+  EXPECT_GT(RoundedResidual(reference.previous, 1.0L), 0.0000001L);
+  EXPECT_GT(reference.previous, B);  // from above
 }
 
 TEST(SolveBRoot, JustBelowOneCanStillPassNearOne) {
-  const long double B = SolveB(1.0L - 5e-8L, kPoint);
+  const long double B = SolveB(1.0L - 5e-8L, kPointAndCommaGroups);
   EXPECT_NEAR(B, 1.0L, 1e-2L);
 }
 
@@ -168,26 +192,26 @@ TEST(SolveBNoRoot, IterateOfExactlyOneDividesByZero) {
   const long double b = BWhoseFirstStepIs(1.0L);
   ASSERT_EQ(FirstStepForB(b), 1.0L);
   unsigned long long passes = 0;
-  EXPECT_THROW(SolveB(b, kPoint, &passes), EZeroDivide);
+  EXPECT_THROW(SolveB(b, kPointAndCommaGroups, &passes), EZeroDivide);
   EXPECT_EQ(passes, 0u);  // the slope of the first pass is zero
 }
 
 TEST(SolveBNoRoot, IterateOfExactlyZeroDividesByZero) {
   const long double b = BWhoseFirstStepIs(0.0L);
   ASSERT_EQ(FirstStepForB(b), 0.0L);
-  EXPECT_THROW(SolveB(b, kPoint), EZeroDivide);  // ln 0
+  EXPECT_THROW(SolveB(b, kPointAndCommaGroups), EZeroDivide);  // ln 0
 }
 
 TEST(SolveBNoRoot, FirstStepBelowZeroFailsAtOnce) {
   unsigned long long passes = 0;
-  EXPECT_THROW(SolveB(-1.0L, kPoint, &passes), EInvalidOp);
+  EXPECT_THROW(SolveB(-1.0L, kPointAndCommaGroups, &passes), EInvalidOp);
   EXPECT_EQ(passes, 0u);
-  EXPECT_THROW(SolveB(-1e300L, kPoint), EInvalidOp);
+  EXPECT_THROW(SolveB(-1e300L, kPointAndCommaGroups), EInvalidOp);
 }
 
 TEST(SolveBNoRoot, CreepsTowardOneThenFailsOnANegativeIterate) {
   unsigned long long passes = 0;
-  EXPECT_THROW(SolveB(1.0L - 2e-7L, kPoint, &passes), EInvalidOp);
+  EXPECT_THROW(SolveB(1.0L - 2e-7L, kPointAndCommaGroups, &passes), EInvalidOp);
   EXPECT_GT(passes, 100u);
 }
 
@@ -197,29 +221,33 @@ TEST(SolveBNoRoot, CreepsTowardOneThenFailsOnANegativeIterate) {
 TEST(SolveBNoRoot, ResidualTextWithGroupsFailsToReadBack) {
   const long double b = BWhoseFirstStepIs(0.9999L);
   unsigned long long withGroups = 0, withoutGroups = 0;
-  EXPECT_THROW(SolveB(b, kPoint, &withGroups), EConvertError);
+  EXPECT_THROW(SolveB(b, kPointAndCommaGroups, &withGroups), EConvertError);
   EXPECT_EQ(withGroups, 1u);
-  EXPECT_THROW(SolveB(b, kCommaNarrowSpace), EConvertError);
+  EXPECT_THROW(SolveB(b, kCommaAndNarrowSpaceGroups), EConvertError);
   EXPECT_THROW(SolveB(b, kPointNoGroups, &withoutGroups), EMathError);
   EXPECT_GT(withoutGroups, 1u);
 }
 
 // --- the cycle guard -------------------------------------------------------
 
-TEST(CycleGuard, FindsTheRepeatOfAConstructedOrbit) {
-  // 0, 1, ..., tail-1, then a cycle of length `period`.
-  for (int tail : {0, 1, 7, 100}) {
-    for (int period : {1, 2, 3, 64, 1000}) {
-      auto next = [&](long x) { return x + 1 < tail + period ? x + 1 : tail; };
-      long x = 0;
-      CycleGuard<long> guard(x);
-      long steps = 0;
-      do {
-        x = next(x);
-        ++steps;
-      } while (!guard.Seen(x) && steps < 100000);
-      EXPECT_LE(steps, 2 * (tail + 2 * period) + 2) << tail << " " << period;
-    }
+TEST(CycleGuard, FindsTheRepeatOfAConstructedOrbitWhereItsBoundSays) {
+  // 0, 1, ..., lead-1, then a cycle of length `period`.
+  struct Orbit {
+    long lead, period, seenAt;
+  };
+  for (const Orbit& orbit : {Orbit{0, 1, 1}, Orbit{0, 1000, 2023}, Orbit{1, 2, 3},
+                             Orbit{7, 3, 10}, Orbit{100, 64, 191}, Orbit{100, 1000, 2023},
+                             Orbit{1000, 1, 1024}, Orbit{1000, 3, 1026}}) {
+    auto next = [&](long x) { return x + 1 < orbit.lead + orbit.period ? x + 1 : orbit.lead; };
+    long x = 0;
+    CycleGuard<long> guard(x);
+    long steps = 0;
+    do {
+      x = next(x);
+      ++steps;
+    } while (!guard.Seen(x) && steps < 100000);
+    EXPECT_EQ(steps, orbit.seenAt) << orbit.lead << " " << orbit.period;
+    EXPECT_EQ(CycleSeenAt(orbit.lead, orbit.period), orbit.seenAt);
   }
 }
 

@@ -16,6 +16,7 @@
 #include "core_reference.h"
 #include "modal_box_recorder.h"
 #include "scattering/calculation.h"
+#include "tests/support/number_formats.h"
 
 namespace veltrano {
 
@@ -46,6 +47,8 @@ class ClickTest : public QObject {
 
  private slots:
   void InitialTextsFillTheEightBoxesInOrder();
+  void FailureLeavesTheLaterBoxesAsTheEarlierClickLeftThem_data();
+  void FailureLeavesTheLaterBoxesAsTheEarlierClickLeftThem();
   void WarningThenErrorEachInAMessageBox();
   void TextThatIsNoNumberShowsTheErrorBoxAndFocusReturns_data();
   void TextThatIsNoNumberShowsTheErrorBoxAndFocusReturns();
@@ -55,19 +58,57 @@ class ClickTest : public QObject {
 
 void ClickTest::InitialTextsFillTheEightBoxesInOrder() {
   ShownForm form;
+  QStringList written;  // the result boxes in the order their text changes
+  for (const Box box : kResultBoxes) {
+    QLineEdit* edit = BoxEdit(*form, box);
+    connect(edit, &QLineEdit::textChanged, edit,
+            [&written, edit] { written << edit->objectName(); });
+  }
   ModalBoxRecorder boxes;
   QTest::mouseClick(form->Button1, Qt::LeftButton);
 
   QVERIFY(boxes.Seen().isEmpty());
+  QCOMPARE(written, QStringList({"Edit7", "Edit8", "Edit9", "Edit10", "Edit11", "Edit12",
+                                 "Edit13", "Edit14"}));
   // β² = 1 − 1/(1 + T/Mc²)² for a 50 MeV proton, to 15 digits.
   QCOMPARE(form->Edit7->text(), QStringLiteral("0.0986263494134977"));
   CoreReference core({"50", "28", "1", "58", "1", "1"});
-  RunCalculation(core, NumberFormat{});
+  RunCalculation(core, test_support::kPointNoGroups);
   QCOMPARE(ResultTexts(*form), core.results);
   QVERIFY(form->Edit9->text().contains(u'E'));  // χc² ~ 1e-7: scientific
 
   QTest::mouseClick(form->Button1, Qt::LeftButton);  // again: the same texts
   QCOMPARE(ResultTexts(*form), core.results);
+}
+
+void ClickTest::FailureLeavesTheLaterBoxesAsTheEarlierClickLeftThem_data() {
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<int>("written");  // result boxes the failing click writes
+  QTest::newRow("T = 0: division by zero in χc²") << QString("Edit1") << QString("0") << 2;
+  QTest::newRow("negative t: root of a negative χc²") << QString("Edit5") << QString("-1") << 3;
+  QTest::newRow("thin foil: no root B") << QString("Edit5") << QString("0.01") << 5;
+}
+
+void ClickTest::FailureLeavesTheLaterBoxesAsTheEarlierClickLeftThem() {
+  QFETCH(QString, box);
+  QFETCH(QString, text);
+  QFETCH(int, written);
+  ShownForm form;
+  ModalBoxRecorder boxes;
+  form->Button1->click();
+  const QStringList earlier = ResultTexts(*form);
+
+  form->findChild<QLineEdit*>(box)->setText(text);
+  form->Button1->click();
+
+  QVERIFY(!boxes.Seen().isEmpty());  // the failure's message
+  CoreReference core(InputTexts(*form));
+  RunCalculation(core, test_support::kPointNoGroups);
+  const QStringList shown = ResultTexts(*form);
+  QCOMPARE(shown.first(written), core.results.first(written));
+  QCOMPARE(shown.sliced(written), earlier.sliced(written));
+  for (const QString& kept : earlier) QVERIFY(!kept.isEmpty());
 }
 
 void ClickTest::WarningThenErrorEachInAMessageBox() {

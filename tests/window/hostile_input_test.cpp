@@ -13,6 +13,7 @@
 #include "modal_box_recorder.h"
 #include "scattering/calculation.h"
 #include "scattering/errors.h"
+#include "tests/support/number_formats.h"
 
 namespace veltrano {
 
@@ -112,7 +113,7 @@ void HostileInputTest::PastedTextGetsItsBoxAndTheWindowGoesOn() {
   CoreReference core(InputTexts(*form));
   QString coreError;
   try {
-    RunCalculation(core, NumberFormat{});
+    RunCalculation(core, test_support::kPointNoGroups);
   } catch (const Exception& thrown) {
     coreError = QString::fromStdString(thrown.Message()) + ".";
   }
@@ -142,7 +143,7 @@ void HostileInputTest::PastedTextGetsItsBoxAndTheWindowGoesOn() {
 
   // The window goes on: the box's first text again gives the first answer.
   CoreReference first({"50", "28", "1", "58", "1", "1"});
-  RunCalculation(first, NumberFormat{});
+  RunCalculation(first, test_support::kPointNoGroups);
   const QStringList initial{"50", "28", "1", "58", "1", "1"};
   Paste(edit, initial[box.mid(4).toInt() - 1]);
   QTest::mouseClick(form->Button1, Qt::LeftButton);

@@ -33,6 +33,8 @@ int main() {
       "\n"
       "namespace veltrano {\n"
       "\n"
+      "// One row a power, as generated.\n"
+      "// clang-format off\n"
       "const std::array<TruncatedPowerOfTen, kPowerOfTenCount> kTruncatedPowersOfTen = {{\n");
   for (int j = kPowerOfTenFirstIndex; j <= kPowerOfTenLastIndex; ++j) {
     mpfr_set_ui(power, 10, MPFR_RNDN);
@@ -49,7 +51,7 @@ int main() {
     std::printf("    {0x%016" PRIx64 "u, 0x%016" PRIx64 "u, %ld},  // 10^%d\n", high, low,
                 static_cast<long>(exponent), kPowerOfTenStep * j);
   }
-  std::printf("}};\n\n}  // namespace veltrano\n");
+  std::printf("}};\n// clang-format on\n\n}  // namespace veltrano\n");
 
   mpz_clear(significand);
   mpfr_clear(power);

@@ -7,8 +7,8 @@
 // same iteration without the guard that remembers every iterate, so that an
 // exact repeat is seen at the pass where it happens. The two must end alike:
 // the same error after the same number of passes, or, for a run that
-// repeats, SolveB's EInvalidOp from the guard within two periods of the
-// repeat.
+// repeats, SolveB's EInvalidOp from the guard at the pass its bound gives
+// (CycleSeenAt in scattering/cycle_guard.h).
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -21,7 +21,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "scattering/checked_math.h"
+#include "scattering/cycle_guard.h"
 #include "scattering/errors.h"
 #include "scattering/newton_loop.h"
 #include "scattering/residual_rounding.h"
@@ -197,7 +197,8 @@ int main(int argc, char** argv) {
     if (replay.outcome == "repeat") {
       ++repeats;
       const unsigned long long period = replay.passes - replay.repeatOf;
-      agrees = ending.outcome == "EInvalidOp" && ending.passes <= replay.repeatOf + 2 * period + 2;
+      agrees = ending.outcome == "EInvalidOp" &&
+               ending.passes == veltrano::CycleSeenAt(replay.repeatOf, period);
       if (agrees) ++guardEndedRepeats;
     } else {
       agrees = replay.outcome == ending.outcome && replay.passes == ending.passes;

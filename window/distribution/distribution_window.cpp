@@ -96,6 +96,10 @@ void DistributionWindow::ShowSummaryAndNote() {
                              "to be trusted. The curve is computed all the same, but read it "
                              "as a rough guide, the tail least of all.")
                   .arg(shown(source.B), shown(kMoliereTrustedFromB));
+  } else if (calculations_.lastSuccessful) {
+    ui_.Summary->setText(QString());
+    note << QStringLiteral("χc = %1 rad and B = %2 give no distribution to draw.")
+                .arg(shown(calculations_.lastSuccessful->chiC), shown(calculations_.lastSuccessful->B));
   } else {
     ui_.Summary->setText(QString());
     note << (calculations_.latestFailed

@@ -11,7 +11,7 @@
 
 #include "scattering/calculation.h"
 
-namespace veltrano::testing {
+namespace veltrano::test_support {
 
 class RecordingWindow final : public CalculationWindow {
  public:
@@ -43,4 +43,4 @@ class RecordingWindow final : public CalculationWindow {
   std::array<std::string, 6> inputs_;
 };
 
-}  // namespace veltrano::testing
+}  // namespace veltrano::test_support

@@ -1,4 +1,4 @@
-#include "tests/scattering/mpfr_reference.h"
+#include "tests/support/mpfr_reference.h"
 
 #include <cmath>
 #include <cstring>
