@@ -4,8 +4,11 @@
 # distribution window; Qt Charts' CMake files need Qt OpenGL's), GoogleTest,
 # Google Benchmark, MPFR (test reference), Boost.Math (the angular
 # distribution's special functions and its test's 50-digit quadrature), clang
-# (fuzzing), locales, fonts, Xvfb, a window manager (openbox) and the X tools
-# of the end-to-end test. Installs only what is missing; needs root or sudo.
+# (fuzzing), locales, fonts, Xvfb, a window manager (openbox), the X tools of
+# the end-to-end test, Qt's Wayland plugin and a compositor to test it on
+# (weston), a D-Bus session with the AT-SPI bus and Python's AT-SPI client
+# (the screen reader test), and debootstrap, lintian and curl for the
+# package check. Installs only what is missing; needs root or sudo.
 set -euo pipefail
 
 packages=(
@@ -19,6 +22,8 @@ packages=(
   libxdamage-dev
   xvfb xauth xdotool xclip x11-utils imagemagick openbox
   desktop-file-utils appstream groff-base
+  qt6-wayland weston dbus at-spi2-core python3-pyatspi
+  debootstrap lintian curl
 )
 
 missing=()

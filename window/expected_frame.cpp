@@ -56,7 +56,10 @@ bool ManagerSupports(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t
 QMargins ExpectedFrameMargins(QWidget& window) {
   const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   if (x11 == nullptr || !window.isWindow()) return {};
+  // Qt's offscreen platform offers the X11 interface with no connection
+  // behind it (or one to a display it only opened for OpenGL).
   xcb_connection_t* connection = x11->connection();
+  if (connection == nullptr || QGuiApplication::platformName() != QLatin1String("xcb")) return {};
   // The native window, with the hints Qt gives it, exists from here on.
   const auto id = static_cast<xcb_window_t>(window.winId());
   ReplyPtr<xcb_query_tree_reply_t> tree(

@@ -13,11 +13,14 @@ build=${1:-build}
 cmake --build "$build" --target startup_bench
 
 source "$here/../../tests/e2e/xvfb_session.sh"
+source "$here/../../tests/e2e/atspi_session.sh"
 start_xvfb
 export QT_QPA_PLATFORM=xcb
-# A private runtime folder, as a desktop session has one.
+# A private runtime folder and a session bus with the accessibility bus, as a
+# desktop session has them: without a bus, each start would launch one.
 export XDG_RUNTIME_DIR="$session_dir"
 chmod 700 "$XDG_RUNTIME_DIR"
+start_session_bus
 
 "$build/bench/startup/startup_bench" --benchmark_repetitions=8 \
   --benchmark_enable_random_interleaving=true \

@@ -32,6 +32,7 @@
 #                                runs COMMAND every 50 ms until it succeeds;
 #                                fails after SECONDS
 #   fail MESSAGE                 ends the script with FAIL: MESSAGE
+#   close_hook_preload HOOK      the LD_PRELOAD value for the close hook
 #
 # Nothing waits a fixed time: the X server hands the program its input in
 # order, and every step that must see an effect polls for it.
@@ -209,4 +210,13 @@ close_veltrano() {
   local status=0
   wait "$app" || status=$?
   [[ $status -eq 0 ]] || fail "exit code $status after closing the window"
+}
+
+# LD_PRELOAD for the close hook (tests/e2e/close_hook.cpp): the hook, after
+# the sanitizer run-times it was built with, which must come first in a
+# process.
+close_hook_preload() { # hook
+  local runtimes
+  runtimes=$(ldd "$1" | awk '/lib(asan|ubsan)\.so/ { printf "%s ", $3 }')
+  echo "$runtimes$1"
 }

@@ -1,0 +1,149 @@
+#!/usr/bin/env bash
+# The Debian package as a user installs it. Builds the package with CPack,
+# has lintian check it (no error allowed), installs it with apt-get into a
+# fresh minimal Debian 12 (debootstrap --variant=minbase bookworm), pulling
+# every dependency from the Debian mirror, and there checks that
+#   - veltrano-batch gives, for the window's initial texts, what the build's
+#     veltrano-batch gives;
+#   - veltrano starts on Qt's offscreen platform, shows its window and ends
+#     with exit code 0 when the window is closed;
+#   - `man veltrano` and `man veltrano-batch` show their pages;
+#   - the menu entry, the metainfo and the icon are in place;
+#   - every program and library the package installs finds the libraries
+#     it needs.
+#
+# usage: scripts/package-check.sh [BUILD-DIR]   (default: build)
+# The build folder must hold a build with the tests (the close hook of the
+# end-to-end tests closes the window). The minimal Debian is built once and
+# kept as a tarball in BUILD-DIR/package-check; each run unpacks a fresh copy.
+#
+# Needs root (debootstrap and chroot), debootstrap, lintian and the Debian
+# mirror (VELTRANO_DEBIAN_MIRROR, default http://deb.debian.org/debian); where
+# one is missing it says so and skips, with exit code 0.
+set -euo pipefail
+
+cd "$(dirname "$0")/.."
+build=$(realpath "${1:-build}")
+mirror=${VELTRANO_DEBIAN_MIRROR:-http://deb.debian.org/debian}
+started=$SECONDS
+
+skip() {
+  echo "package check SKIPPED: $*"
+  exit 0
+}
+fail() {
+  echo "package check FAILED: $*" >&2
+  exit 1
+}
+step() { echo "package check: $* ($((SECONDS - started)) s)"; }
+
+[[ $(id -u) -eq 0 ]] || skip "not running as root (debootstrap and chroot need root)"
+command -v debootstrap >/dev/null || skip "debootstrap is not installed"
+command -v lintian >/dev/null || skip "lintian is not installed"
+curl -fsI --max-time 20 "$mirror/dists/bookworm/Release" >/dev/null ||
+  skip "the Debian mirror $mirror is not reachable"
+
+close_hook=$build/tests/e2e/veltrano-close-hook.so
+[[ -f $close_hook ]] || fail "$close_hook is missing: build with the tests first"
+
+step "building the package"
+rm -f "$build"/veltrano_*.deb
+(cd "$build" && cpack -G DEB >/dev/null)
+debs=("$build"/veltrano_*.deb)
+[[ -f ${debs[0]} ]] || fail "cpack made no package"
+deb=${debs[0]}
+
+step "lintian $(basename "$deb")"
+lintian --fail-on error "$deb" || fail "lintian reports errors"
+
+work=$build/package-check
+root=$work/root
+cache=$work/bookworm-minbase.tar.gz
+mkdir -p "$work"
+
+cleanup() {
+  mountpoint -q "$root/proc" && umount "$root/proc"
+  return 0
+}
+trap cleanup EXIT
+
+if [[ ! -f $cache ]]; then
+  step "debootstrap --variant=minbase bookworm"
+  rm -rf "$work/bootstrap"
+  debootstrap --variant=minbase bookworm "$work/bootstrap" "$mirror" >"$work/debootstrap.log" 2>&1 ||
+    fail "debootstrap failed; see $work/debootstrap.log"
+  tar -C "$work/bootstrap" -czf "$cache.part" . && mv "$cache.part" "$cache"
+  rm -rf "$work/bootstrap"
+fi
+
+step "a fresh minimal Debian 12"
+rm -rf "$root"
+mkdir -p "$root"
+tar -C "$root" -xzf "$cache"
+mount -t proc proc "$root/proc" 2>/dev/null || echo "package check: /proc not mounted in the root"
+cp /etc/resolv.conf "$root/etc/resolv.conf"
+cp "$deb" "$close_hook" "$root/tmp/"
+
+in_root() {
+  chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
+    DEBIAN_FRONTEND=noninteractive "$@"
+}
+
+step "apt-get install ./$(basename "$deb")"
+in_root apt-get update -qq >"$work/apt.log" 2>&1 || fail "apt-get update failed; see $work/apt.log"
+in_root sh -c "cd /tmp && apt-get install -y -q ./$(basename "$deb")" >>"$work/apt.log" 2>&1 ||
+  fail "apt-get install failed; see $work/apt.log"
+
+step "veltrano-batch"
+initial_texts=$'50\t28\t1\t58\t1\t1'
+expected=$(printf '%s\n' "$initial_texts" | "$build/batch/veltrano-batch")
+installed=$(printf '%s\n' "$initial_texts" | in_root veltrano-batch)
+[[ -n $expected ]] || fail "the build's veltrano-batch gave nothing"
+[[ $installed == "$expected" ]] ||
+  fail "the installed veltrano-batch gives '$installed', the build's '$expected'"
+
+step "veltrano on the offscreen platform"
+install -d -m 700 "$root/run/user/0"
+# Started straight from this shell, so that $! is the program itself (chroot
+# and env replace themselves by it).
+chroot "$root" /usr/bin/env -i PATH=/usr/bin:/bin HOME=/root LANG=C.UTF-8 \
+  XDG_RUNTIME_DIR=/run/user/0 QT_QPA_PLATFORM=offscreen \
+  LD_PRELOAD="/tmp/$(basename "$close_hook")" veltrano 2>"$work/veltrano.log" &
+app=$!
+for _ in $(seq 400); do
+  grep -q '^shown: ' "$work/veltrano.log" && break
+  kill -0 "$app" 2>/dev/null || break
+  sleep 0.05
+done
+grep -qx 'shown: Veltrano 394x354 on offscreen' "$work/veltrano.log" || {
+  kill "$app" 2>/dev/null || true
+  fail "the window did not come up: $(cat "$work/veltrano.log")"
+}
+kill -USR1 "$app"
+status=0
+wait "$app" || status=$?
+[[ $status -eq 0 ]] || fail "veltrano ended with exit code $status: $(cat "$work/veltrano.log")"
+
+step "man veltrano, man veltrano-batch"
+in_root apt-get install -y -q man-db >>"$work/apt.log" 2>&1 || fail "could not install man-db"
+for page in veltrano veltrano-batch; do
+  shown=$(in_root man -P cat "$page" 2>/dev/null) || fail "man $page shows nothing"
+  grep -q "^NAME" <<<"$shown" && grep -q "$page" <<<"$shown" || fail "man $page: $shown"
+done
+
+step "menu entry, metainfo, icon"
+for file in /usr/share/applications/org.veltrano.Veltrano.desktop \
+  /usr/share/metainfo/org.veltrano.Veltrano.metainfo.xml \
+  /usr/share/icons/hicolor/scalable/apps/org.veltrano.Veltrano.svg; do
+  [[ -s $root$file ]] || fail "$file is not installed"
+done
+
+step "libraries of every installed program and plugin"
+while read -r file; do
+  [[ -f $root$file && ! -L $root$file ]] || continue
+  [[ $(head -c4 "$root$file" | od -An -c | tr -d ' ') == 177ELF ]] || continue
+  missing=$(in_root ldd "$file" | grep 'not found' || true)
+  [[ -z $missing ]] || fail "$file lacks libraries: $missing"
+done < <(in_root dpkg -L veltrano)
+
+step "passed: $(basename "$deb") installs and runs on a fresh Debian 12"
