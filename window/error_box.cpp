@@ -11,6 +11,7 @@
 #include "window/application_title.h"
 #include "window/focus_keeper.h"
 #include "window/shown_text.h"
+#include "window/stays_unminimised.h"
 #include "window/window_placement.h"
 
 namespace veltrano {
@@ -53,6 +54,7 @@ void ShowErrorBox(const QString& message, QWidget* owner) {
   ErrorMessageBox box(text, owner);
   box.setObjectName(QStringLiteral("ErrorBox"));
   box.setTextFormat(Qt::PlainText);
+  KeepFromStayingMinimised(&box);
   // A pasted text can be tens of thousands of characters without a space:
   // drawn whole it would run far off the screen, hiding the OK button and
   // the end of the message that says what is wrong.

@@ -12,6 +12,7 @@
 #include "window/application_title.h"
 #include "window/focus_keeper.h"
 #include "window/shown_text.h"
+#include "window/stays_unminimised.h"
 #include "window/window_placement.h"
 
 namespace veltrano {
@@ -26,6 +27,7 @@ void ShowMessageBox(const QString& text, QWidget* owner) {
   box.setObjectName(QStringLiteral("MessageBox"));
   box.setWindowTitle(ApplicationTitle());
   box.setModal(true);
+  KeepFromStayingMinimised(&box);
 
   // One line when it fits, wrapped at half the screen's width otherwise; a
   // word wider than that is broken, and a text taller than a third of the

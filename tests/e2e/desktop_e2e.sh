@@ -4,6 +4,8 @@
 # - the outer frame, title bar included, is centred on the work area;
 # - the main window can be minimised and closed but not maximised or
 #   resized; the message box and the error box declare close only;
+# - a box minimised all the same (openbox offers it) comes back at once,
+#   with the main window it took along, and still closes with Return;
 # - a number pasted with the middle button, line break and all, reads as the
 #   number, and calculates what veltrano-batch does;
 # - after a press that stops early the boxes it did not reach keep their
@@ -101,6 +103,38 @@ pasted=$(copy_focused_box)
 calculate
 theta=$(expect_box_as_batch Edit14 12.5 28 1 58 1 1)
 
+# Openbox offers minimise on the boxes anyway, and minimising a box there
+# minimises the main window with it. The box restores itself, which brings
+# the main window back: both are shown again. The WM_STATE of both is
+# watched from before the request, so that openbox is seen to act on it
+# however short the iconic moment is.
+viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+both_viewable() { viewable "$1" && viewable "$window"; }
+changed_since_first() { (($(grep -c 'window state:' "$1") >= 2)); }
+minimise_and_see_it_come_back() { # id name
+  local states="$session_dir/wm-state-$1"
+  stdbuf -oL xprop -spy -id "$1" WM_STATE >"$states" 2>/dev/null &
+  local spy=$!
+  track_pid "$spy"
+  stdbuf -oL xprop -spy -id "$window" WM_STATE >"$states-main" 2>/dev/null &
+  local main_spy=$!
+  track_pid "$main_spy"
+  { wait_until 10 grep -q 'window state: Normal' "$states" &&
+    wait_until 10 grep -q 'window state: Normal' "$states-main"; } ||
+    fail "the $2 or the main window is not in WM_STATE Normal"
+  xdotool windowminimize "$1"
+  # Each change is reported by reading the property again, which may be
+  # Normal once more by then: the count of reports shows there was one.
+  wait_until 10 changed_since_first "$states" || fail "openbox did not minimise the $2"
+  wait_until 10 both_viewable "$1" ||
+    fail "after minimising the $2: box $(xwininfo -id "$1" | grep 'Map State')," \
+         "main window $(xwininfo -id "$window" | grep 'Map State')"
+  kill "$spy" "$main_spy" 2>/dev/null || true
+  echo "the $2 came back after minimising it; its WM_STATE went" \
+       "$(grep -o 'state: [A-Za-z]*' "$states" | cut -c8- | tr '\n' ' ')," \
+       "the main window's $(grep -o 'state: [A-Za-z]*' "$states-main" | cut -c8- | tr '\n' ' ')"
+}
+
 # --- A press that stops early: T = 0 divides by zero after (pv)².
 has_focus() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$1" ]]; }
 press_and_check_box() { # name
@@ -109,6 +143,7 @@ press_and_check_box() { # name
   box=$(await_box) || fail "$1: no box appeared"
   check_frame_offers "$box" "the $1" close-only
   shot "$box" "$1"
+  minimise_and_see_it_come_back "$box" "$1"
   wait_until 5 has_focus "$box" || fail "the $1 did not get the keyboard focus"
   xdotool key Return
   wait_until 5 window_closed "$box" || fail "Return did not close the $1"
