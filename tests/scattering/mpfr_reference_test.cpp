@@ -1,6 +1,5 @@
 // The product's number texts and parsing against the independent MPFR
 // implementation, over random extended values and random decimal texts.
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -21,8 +20,7 @@ namespace {
 
 namespace ref = mpfr_reference;
 
-constexpr long kMinimumValues = 1'000'000;
-constexpr auto kTimeBudget = std::chrono::seconds(60);
+constexpr long kValues = 1'000'000;
 
 long double FromBits(std::uint64_t significand, unsigned signAndExponent) {
   unsigned char bytes[sizeof(long double)] = {};
@@ -140,11 +138,9 @@ TEST(MpfrReferenceTest, NumberTextsAgreeOverAMillionValues) {
   ValueSource source(20240611);
   const NumberFormat point{".", ","};
   const NumberFormat multiByte{"\u066B", "\u202F"};
-  const auto start = std::chrono::steady_clock::now();
   long checked = 0, failures = 0;
-  // A million values take a few seconds; the budget only bounds a slow machine.
-  for (; checked < kMinimumValues; ++checked) {
-    if (checked % 4096 == 0 && std::chrono::steady_clock::now() - start > kTimeBudget) break;
+  // A million values take a few seconds (under a minute with the sanitizers).
+  for (; checked < kValues; ++checked) {
     const long double value = source.Next();
     const NumberFormat& format = checked % 5 == 0 ? multiByte : point;
 
@@ -165,7 +161,6 @@ TEST(MpfrReferenceTest, NumberTextsAgreeOverAMillionValues) {
       if (failures > 20) break;
     }
   }
-  EXPECT_GE(checked, kMinimumValues) << "time budget ran out";
 }
 
 TEST(MpfrReferenceTest, ParsingAgreesOverRandomTexts) {
