@@ -19,9 +19,7 @@ class LineWindow final : public CalculationWindow {
  public:
   explicit LineWindow(const std::array<std::string_view, 6>& inputs) : inputs_(inputs) {}
 
-  std::string InputText(Box box) const override {
-    return std::string(inputs_.at(InputIndex(box)));
-  }
+  std::string InputText(Box box) const override { return std::string(inputs_.at(InputIndex(box))); }
   void SetResultText(Box box, std::string_view text) override {
     results_.at(ResultIndex(box)) = text;
   }
@@ -71,8 +69,8 @@ std::vector<std::string_view> SplitFields(std::string_view line) {
   }
 }
 
-int RunBatch(std::istream& in, std::ostream& out, std::ostream& err,
-             const NumberFormat& format, BatchOutput output) {
+int RunBatch(std::istream& in, std::ostream& out, std::ostream& err, const NumberFormat& format,
+             BatchOutput output) {
   const bool distribution = output == BatchOutput::kDistribution;
   int status = 0;
   std::string line;

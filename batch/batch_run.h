@@ -33,7 +33,7 @@ enum class BatchOutput {
 // not hold exactly six fields gets an error naming its line number on `err`
 // and an empty line (or a block saying so) on `out`, so that the output stays
 // aligned with the input. Returns 0, or 1 when any line was malformed.
-int RunBatch(std::istream& in, std::ostream& out, std::ostream& err,
-             const NumberFormat& format, BatchOutput output = BatchOutput::kResults);
+int RunBatch(std::istream& in, std::ostream& out, std::ostream& err, const NumberFormat& format,
+             BatchOutput output = BatchOutput::kResults);
 
 }  // namespace veltrano::batch

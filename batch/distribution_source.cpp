@@ -46,9 +46,8 @@ std::optional<DistributionSource> DistributionSourceOf(std::string_view calculat
   }
   const DistributionSource source{static_cast<double>(*chiC), static_cast<double>(*b),
                                   static_cast<double>(*theta)};
-  if (!(std::isfinite(source.chiC) && source.chiC > 0 && std::isfinite(source.B) &&
-        source.B > 0 && std::isfinite(source.formThetaDegrees) &&
-        source.formThetaDegrees > 0)) {
+  if (!(std::isfinite(source.chiC) && source.chiC > 0 && std::isfinite(source.B) && source.B > 0 &&
+        std::isfinite(source.formThetaDegrees) && source.formThetaDegrees > 0)) {
     failure = "chi_c, B and theta must be positive for a distribution";
     return std::nullopt;
   }

@@ -9,13 +9,14 @@
 namespace {
 
 // Typical results of the calculation: β², (pv)², χc², χc, b, B, xw, θ.
-const long double kTypicalValues[] = {0.0100540069553147L, 478.512703463346L, 3.29188287254037E-7L,
-                                      5.73749333047618E-4L, 3.59411787396742L,  5.38734587427136L,
-                                      0.83131478389036L,    0.0630236395941993L};
+const long double kTypicalValues[] = {
+    0.0100540069553147L, 478.512703463346L, 3.29188287254037E-7L, 5.73749333047618E-4L,
+    3.59411787396742L,   5.38734587427136L, 0.83131478389036L,    0.0630236395941993L};
 
 void BM_ToDecimalDigits(benchmark::State& state) {
   for (auto _ : state) {
-    for (long double value : kTypicalValues) benchmark::DoNotOptimize(veltrano::ToDecimalDigits(value));
+    for (long double value : kTypicalValues)
+      benchmark::DoNotOptimize(veltrano::ToDecimalDigits(value));
   }
   state.SetItemsProcessed(state.iterations() * std::size(kTypicalValues));
 }
@@ -24,7 +25,8 @@ BENCHMARK(BM_ToDecimalDigits);
 void BM_GeneralText(benchmark::State& state) {
   const veltrano::NumberFormat format{".", ","};
   for (auto _ : state) {
-    for (long double value : kTypicalValues) benchmark::DoNotOptimize(veltrano::GeneralText(value, format));
+    for (long double value : kTypicalValues)
+      benchmark::DoNotOptimize(veltrano::GeneralText(value, format));
   }
   state.SetItemsProcessed(state.iterations() * std::size(kTypicalValues));
 }

@@ -87,8 +87,7 @@ void CheckConversionFailure(const Click& click, const std::array<std::string, 6>
   // Every box read before the last one holds a number; the last one does not.
   for (const Box box : click.reads) {
     const bool last = box == click.reads.back();
-    FUZZ_REQUIRE(TryParseNumber(inputs[InputIndex(box)], format).has_value() != last,
-                 BoxName(box));
+    FUZZ_REQUIRE(TryParseNumber(inputs[InputIndex(box)], format).has_value() != last, BoxName(box));
   }
   FUZZ_REQUIRE(*click.conversionError == "'" + inputs[InputIndex(click.reads.back())] +
                                              "' is not a valid floating point value",
@@ -132,9 +131,9 @@ void CheckResults(const Click& click, const NumberFormat& format, bool cleanSepa
     // 15-digit rounding of the two texts.
     const long double b = ParseNumber(click.results.at(Box::b), format);
     const long double B = ParseNumber(click.results.at(Box::B), format);
-    FUZZ_REQUIRE(B > 0 && std::fabs((B - b) - std::log(B)) <=
-                              1.06e-7L + 1e-14L * (std::fabs(b) + B),
-                 Events(click));
+    FUZZ_REQUIRE(
+        B > 0 && std::fabs((B - b) - std::log(B)) <= 1.06e-7L + 1e-14L * (std::fabs(b) + B),
+        Events(click));
     FUZZ_REQUIRE(!click.results.at(Box::theta).starts_with('-'), Events(click));
   }
 }

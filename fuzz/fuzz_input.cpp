@@ -46,8 +46,10 @@ bool TakeExtended(std::string_view& data, long double& value) {
   data.remove_prefix(n);
   const unsigned exponent = (bytes[8] | (bytes[9] << 8)) & 0x7FFF;
   if (exponent == 0x7FFF) return false;
-  if (exponent == 0) bytes[7] &= 0x7F;  // subnormal or zero: integer bit clear
-  else bytes[7] |= 0x80;                // normal: integer bit set
+  if (exponent == 0)
+    bytes[7] &= 0x7F;  // subnormal or zero: integer bit clear
+  else
+    bytes[7] |= 0x80;  // normal: integer bit set
   std::memcpy(&value, bytes, sizeof value);
   return true;
 }

@@ -43,11 +43,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   const std::optional<std::string> plain = PlainDecimal(text, format.decimalSeparator);
   const std::optional<long double> expected =
       plain ? mpfr_reference::NearestExtended(*plain) : std::nullopt;
-  FUZZ_REQUIRE(parsed.has_value() == expected.has_value() &&
-                   (!parsed || SameBits(*parsed, *expected)),
-               Quote(text) + " with separator " + Quote(format.decimalSeparator) + ": " +
-                   (parsed ? Describe(*parsed) : "fails") + ", reference " +
-                   (expected ? Describe(*expected) : "fails"));
+  FUZZ_REQUIRE(
+      parsed.has_value() == expected.has_value() && (!parsed || SameBits(*parsed, *expected)),
+      Quote(text) + " with separator " + Quote(format.decimalSeparator) + ": " +
+          (parsed ? Describe(*parsed) : "fails") + ", reference " +
+          (expected ? Describe(*expected) : "fails"));
   if (parsed) {
     CheckGeneralRoundTrip(*parsed, format);
     CheckGroupedRoundTrip(*parsed, 8, format);

@@ -58,9 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
                                                  Quote(expectedGrouped));
   }
   if (decimals != clamped) {
-    FUZZ_REQUIRE(GroupedFixedText(value, decimals, format) ==
-                     GroupedFixedText(value, clamped, format),
-                 Describe(value) + " with " + std::to_string(decimals) + " decimals");
+    FUZZ_REQUIRE(
+        GroupedFixedText(value, decimals, format) == GroupedFixedText(value, clamped, format),
+        Describe(value) + " with " + std::to_string(decimals) + " decimals");
   }
 
   if (!SeparatorsAreClean(format.decimalSeparator, format.groupSeparator)) return 0;

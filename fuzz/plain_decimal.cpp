@@ -29,7 +29,8 @@ std::optional<std::string> PlainDecimal(std::string_view text, std::string_view 
     ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    while (i < text.size() && isDigit(text[i]) && exponent < 500) exponent = exponent * 10 + (text[i++] - '0');
+    while (i < text.size() && isDigit(text[i]) && exponent < 500)
+      exponent = exponent * 10 + (text[i++] - '0');
     if (negative) exponent = -exponent;
   }
   while (i < text.size() && text[i] == ' ') ++i;

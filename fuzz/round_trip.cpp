@@ -14,7 +14,8 @@ namespace veltrano::fuzz {
 
 void CheckGeneralRoundTrip(long double value, const NumberFormat& format) {
   const std::string text = GeneralText(value, format);
-  FUZZ_REQUIRE(IsGeneralText(text, format.decimalSeparator), Quote(text) + " for " + Describe(value));
+  FUZZ_REQUIRE(IsGeneralText(text, format.decimalSeparator),
+               Quote(text) + " for " + Describe(value));
   const std::optional<long double> back = TryParseNumber(text, format);
   FUZZ_REQUIRE(back.has_value(), Quote(text) + " does not read back");
   const long double magnitude = std::fabs(value);
@@ -40,9 +41,9 @@ void CheckGeneralRoundTrip(long double value, const NumberFormat& format) {
 
 void CheckGroupedRoundTrip(long double value, int decimals, const NumberFormat& format) {
   const std::string text = GroupedFixedText(value, decimals, format);
-  FUZZ_REQUIRE(IsGroupedFixedText(text, decimals, format.decimalSeparator, format.groupSeparator),
-               Quote(text) + " for " + Describe(value) + " with " + std::to_string(decimals) +
-                   " decimals");
+  FUZZ_REQUIRE(
+      IsGroupedFixedText(text, decimals, format.decimalSeparator, format.groupSeparator),
+      Quote(text) + " for " + Describe(value) + " with " + std::to_string(decimals) + " decimals");
   const std::optional<long double> back = TryParseNumber(text, format);
   const bool grouped =
       !format.groupSeparator.empty() && text.find(format.groupSeparator) != std::string::npos;
@@ -56,8 +57,8 @@ void CheckGroupedRoundTrip(long double value, int decimals, const NumberFormat& 
   if (!back) return;
   // Half a unit of the last decimal place, and at most 18 significant
   // digits: 5e-18 of the value; the slack covers the reading back.
-  const long double bound = 0.5L * std::pow(10.0L, -decimals) * (1 + 1e-15L) +
-                            6e-18L * std::fabs(value) + LDBL_TRUE_MIN;
+  const long double bound =
+      0.5L * std::pow(10.0L, -decimals) * (1 + 1e-15L) + 6e-18L * std::fabs(value) + LDBL_TRUE_MIN;
   FUZZ_REQUIRE(std::fabs(*back - value) <= bound,
                Quote(text) + " reads back as " + Describe(*back) + " for " + Describe(value));
 }

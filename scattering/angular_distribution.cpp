@@ -14,15 +14,9 @@ namespace veltrano {
 double MoliereF0(double reducedAngle) { return EvaluateMoliereTerms(reducedAngle).f[0]; }
 double MoliereF1(double reducedAngle) { return EvaluateMoliereTerms(reducedAngle).f[1]; }
 double MoliereF2(double reducedAngle) { return EvaluateMoliereTerms(reducedAngle).f[2]; }
-double MoliereF0Within(double reducedAngle) {
-  return EvaluateMoliereTerms(reducedAngle).within[0];
-}
-double MoliereF1Within(double reducedAngle) {
-  return EvaluateMoliereTerms(reducedAngle).within[1];
-}
-double MoliereF2Within(double reducedAngle) {
-  return EvaluateMoliereTerms(reducedAngle).within[2];
-}
+double MoliereF0Within(double reducedAngle) { return EvaluateMoliereTerms(reducedAngle).within[0]; }
+double MoliereF1Within(double reducedAngle) { return EvaluateMoliereTerms(reducedAngle).within[1]; }
+double MoliereF2Within(double reducedAngle) { return EvaluateMoliereTerms(reducedAngle).within[2]; }
 
 namespace {
 
@@ -49,9 +43,9 @@ double ReducedOneOverEAngle(double b, double sAtZero) {
   if (!(atHigh <= 0)) throw std::runtime_error("no 1/e angle found");
   if (atHigh == 0) return high;
   std::uintmax_t iterations = 100;
-  const std::pair<double, double> root = boost::math::tools::toms748_solve(
-      above, low, high, above(low), atHigh, boost::math::tools::eps_tolerance<double>(52),
-      iterations);
+  const std::pair<double, double> root =
+      boost::math::tools::toms748_solve(above, low, high, above(low), atHigh,
+                                        boost::math::tools::eps_tolerance<double>(52), iterations);
   return (root.first + root.second) / 2;
 }
 

@@ -30,8 +30,7 @@ enum class Box : int {
 };
 
 // The inputs in reading order and the results in writing order.
-inline constexpr std::array<Box, 6> kInputBoxes{Box::T, Box::Z, Box::z,
-                                                Box::A, Box::t, Box::a};
+inline constexpr std::array<Box, 6> kInputBoxes{Box::T, Box::Z, Box::z, Box::A, Box::t, Box::a};
 inline constexpr std::array<Box, 8> kResultBoxes{Box::beta2, Box::pv2, Box::chi2, Box::chi,
                                                  Box::b,     Box::B,   Box::xw,   Box::theta};
 

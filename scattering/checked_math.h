@@ -34,11 +34,17 @@ inline Real Finite(Real result) {
 }
 
 template <typename Real>
-inline Real Add(Real a, Real b) { return Finite(a + b); }
+inline Real Add(Real a, Real b) {
+  return Finite(a + b);
+}
 template <typename Real>
-inline Real Sub(Real a, Real b) { return Finite(a - b); }
+inline Real Sub(Real a, Real b) {
+  return Finite(a - b);
+}
 template <typename Real>
-inline Real Mul(Real a, Real b) { return Finite(a * b); }
+inline Real Mul(Real a, Real b) {
+  return Finite(a * b);
+}
 
 template <typename Real>
 inline Real Div(Real a, Real b) {
@@ -63,6 +69,8 @@ inline Real Ln(Real x) {
 }
 
 template <typename Real>
-inline Real Exp(Real x) { return Finite(std::exp(x)); }
+inline Real Exp(Real x) {
+  return Finite(std::exp(x));
+}
 
 }  // namespace veltrano::checked

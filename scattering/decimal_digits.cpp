@@ -27,7 +27,8 @@
 
 #include "scattering/power_of_ten_table.h"
 
-static_assert(LDBL_MANT_DIG == 64, "the decimal digit form is built for the 80-bit extended format");
+static_assert(LDBL_MANT_DIG == 64,
+              "the decimal digit form is built for the 80-bit extended format");
 
 namespace veltrano {
 namespace {
@@ -105,7 +106,7 @@ ScaledValue ScaleAndRound(u64 significand, int binaryExponent, int decimalExpone
   const Significand128 power = PowerOfTen(p);
   const u128 lowPart = static_cast<u128>(significand) * static_cast<u64>(power.bits);
   const u128 highPart = static_cast<u128>(significand) * static_cast<u64>(power.bits >> 64);
-  const u128 upper = highPart + (lowPart >> 64);  // bits 64..191 of the product
+  const u128 upper = highPart + (lowPart >> 64);         // bits 64..191 of the product
   const int shift = -(binaryExponent + power.exponent);  // binary point of the product
   if (shift < 128 || shift > 190) return {Scaling::kUndecided, 0};
   const u64 integer = static_cast<u64>(upper >> (shift - 64));
@@ -163,9 +164,11 @@ DecimalDigits ToDecimalDigits(long double value) {
   std::memcpy(bytes, &value, sizeof bytes);
   u64 significand;
   std::memcpy(&significand, bytes, sizeof significand);
-  const unsigned signAndExponent = static_cast<unsigned>(bytes[8]) | (static_cast<unsigned>(bytes[9]) << 8);
+  const unsigned signAndExponent =
+      static_cast<unsigned>(bytes[8]) | (static_cast<unsigned>(bytes[9]) << 8);
   const int biasedExponent = static_cast<int>(signAndExponent & 0x7FFF);
-  if (significand == 0 || biasedExponent == 0x7FFF) return result;  // zero; non-finite is no digit form
+  if (significand == 0 || biasedExponent == 0x7FFF)
+    return result;  // zero; non-finite is no digit form
 
   result.negative = (signAndExponent & 0x8000) != 0;
   // |x| = significand · 2^binaryExponent; subnormals have the smallest exponent.
@@ -192,7 +195,8 @@ DecimalDigits ToDecimalDigits(long double value) {
     scaled.rounded = kTenTo17;  // rounded up to the next power of ten
     exponent += 1;
   }
-  if (scaled.outcome != Scaling::kRounded || scaled.rounded < kTenTo17 || scaled.rounded > kTenTo18) {
+  if (scaled.outcome != Scaling::kRounded || scaled.rounded < kTenTo17 ||
+      scaled.rounded > kTenTo18) {
     ToDecimalDigitsExactly(std::fabs(value), result);
     return result;
   }

@@ -17,7 +17,7 @@ namespace veltrano {
 struct DecimalDigits {
   bool negative = false;
   int exponent = 0;
-  int count = 0;                // number of significant digits kept, 0..18
+  int count = 0;                  // number of significant digits kept, 0..18
   std::array<char, 18> digits{};  // '0'..'9', the first `count` are valid
 
   std::string_view View() const { return {digits.data(), static_cast<size_t>(count)}; }

@@ -14,9 +14,8 @@ namespace {
 // 15 significant digits, shortest form, "." whatever the locale.
 std::string PlainNumber(double value) {
   std::array<char, 32> buffer{};
-  const auto result =
-      std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                    std::chars_format::general, 15);
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                    std::chars_format::general, 15);
   return std::string(buffer.data(), result.ptr);
 }
 
@@ -45,8 +44,8 @@ void WriteDistributionBlock(std::ostream& out, long lineNumber,
   for (const DistributionRow& row : Tabulate(distribution, source->formThetaDegrees)) {
     out << PlainNumber(row.thetaDegrees) << '\t' << PlainNumber(row.densityPerSr) << '\t'
         << PlainNumber(row.relativeDensity) << '\t' << PlainNumber(row.fractionWithin) << '\t'
-        << PlainNumber(row.gaussianRelative) << '\t'
-        << PlainNumber(row.singleScatteringRelative) << '\n';
+        << PlainNumber(row.gaussianRelative) << '\t' << PlainNumber(row.singleScatteringRelative)
+        << '\n';
   }
 }
 

@@ -26,10 +26,10 @@ std::vector<double> TableAnglesDegrees(double formThetaDegrees) {
   const int coreSteps = kCoreStepsPerTheta * kCoreEndInThetas;
   const int tailSteps = kTailStepsPerTheta * (kTableEndInThetas - kCoreEndInThetas);
   angles.reserve(static_cast<size_t>(coreSteps + tailSteps + 1));
-  for (int i = 0; i <= coreSteps; ++i)
-    angles.push_back(formThetaDegrees * i / kCoreStepsPerTheta);
+  for (int i = 0; i <= coreSteps; ++i) angles.push_back(formThetaDegrees * i / kCoreStepsPerTheta);
   for (int i = 1; i <= tailSteps; ++i)
-    angles.push_back(formThetaDegrees * (kCoreEndInThetas + static_cast<double>(i) / kTailStepsPerTheta));
+    angles.push_back(formThetaDegrees *
+                     (kCoreEndInThetas + static_cast<double>(i) / kTailStepsPerTheta));
   return angles;
 }
 

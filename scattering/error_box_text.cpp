@@ -3,8 +3,7 @@
 namespace veltrano {
 
 std::string ErrorBoxText(std::string_view message) {
-  const bool addFullStop =
-      !message.empty() && static_cast<unsigned char>(message.back()) > '.';
+  const bool addFullStop = !message.empty() && static_cast<unsigned char>(message.back()) > '.';
   std::string text;
   text.reserve(message.size() + 1);
   text.append(message);

@@ -138,10 +138,8 @@ void AddAsymptoticSeries(double x, MoliereTerms& terms) {
     const double sign = n == 1 ? 1 : -1;  // (−1)^(n+1)
     const Jet prefactor = GammaJet(n) * GammaJet(n) * powerOfX * sign;
     const size_t order = static_cast<size_t>(n - 1);
-    terms.f[static_cast<size_t>(n)] =
-        2 * (prefactor * density).c[order] * std::pow(x, -(n + 1));
-    terms.within[static_cast<size_t>(n)] =
-        -(prefactor * within).c[order] * std::pow(x, -n);
+    terms.f[static_cast<size_t>(n)] = 2 * (prefactor * density).c[order] * std::pow(x, -(n + 1));
+    terms.within[static_cast<size_t>(n)] = -(prefactor * within).c[order] * std::pow(x, -n);
   }
 }
 

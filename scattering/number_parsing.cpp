@@ -84,8 +84,9 @@ std::optional<long double> TryParseNumber(std::string_view text, const NumberFor
 
   // Far outside the extended range the answer is known without converting:
   // 10^(digits + exponent − 1) <= |value| < 10^(digits + exponent).
-  const long long magnitude = static_cast<long long>(number.significantDigits.size()) + number.exponent;
-  if (magnitude > 5000) return std::nullopt;              // above 10^4999: overflow
+  const long long magnitude =
+      static_cast<long long>(number.significantDigits.size()) + number.exponent;
+  if (magnitude > 5000) return std::nullopt;                     // above 10^4999: overflow
   if (magnitude < -5000) return number.negative ? -0.0L : 0.0L;  // below 10^-5000: rounds to zero
 
   std::string decimal;

@@ -18,8 +18,8 @@
 namespace veltrano {
 
 struct TruncatedPowerOfTen {
-  std::uint64_t high;      // upper 64 bits of the significand, top bit set
-  std::uint64_t low;       // lower 64 bits of the significand
+  std::uint64_t high;  // upper 64 bits of the significand, top bit set
+  std::uint64_t low;   // lower 64 bits of the significand
   std::int32_t binaryExponent;
 };
 

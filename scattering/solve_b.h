@@ -18,7 +18,6 @@ namespace veltrano {
 //
 // When `passes` is given, it counts the passes of the loop as they run, so it
 // also tells how far a failing run went.
-long double SolveB(long double b, const NumberFormat& format,
-                   unsigned long long* passes = nullptr);
+long double SolveB(long double b, const NumberFormat& format, unsigned long long* passes = nullptr);
 
 }  // namespace veltrano

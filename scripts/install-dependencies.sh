@@ -23,7 +23,7 @@ packages=(
   xvfb xauth xdotool xclip x11-utils imagemagick openbox
   desktop-file-utils appstream groff-base
   qt6-wayland weston dbus at-spi2-core python3-pyatspi
-  debootstrap lintian curl
+  debootstrap lintian curl clang-format
 )
 
 missing=()

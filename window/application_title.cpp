@@ -12,8 +12,6 @@ QString ApplicationTitleFor(QStringView executablePath) {
   return name.left(1).toString() + name.mid(1).toString().toLower();
 }
 
-QString ApplicationTitle() {
-  return ApplicationTitleFor(QCoreApplication::applicationFilePath());
-}
+QString ApplicationTitle() { return ApplicationTitleFor(QCoreApplication::applicationFilePath()); }
 
 }  // namespace veltrano

@@ -60,10 +60,11 @@ DistributionLink::DistributionLink(TForm1& form, QStringList pluginFolders)
   shortcut->setContext(Qt::WindowShortcut);
   connect(shortcut, &QShortcut::activated, this, &DistributionLink::Open);
 
-  form.Edit14->setToolTip(form.Edit14->toolTip() +
-                          QStringLiteral("\nThe whole curve: right-click here for \"%1\", or press %2")
-                              .arg(QString::fromUtf16(kOpenDistributionText),
-                                   kOpenKey.toString(QKeySequence::NativeText)));
+  form.Edit14->setToolTip(
+      form.Edit14->toolTip() +
+      QStringLiteral("\nThe whole curve: right-click here for \"%1\", or press %2")
+          .arg(QString::fromUtf16(kOpenDistributionText),
+               kOpenKey.toString(QKeySequence::NativeText)));
   form.installEventFilter(this);
   form.Edit14->installEventFilter(this);
 
@@ -77,7 +78,8 @@ QWidget* DistributionLink::Open() {
     if (factory_ == nullptr) {
       QMessageBox::warning(&form_, form_.windowTitle(),
                            QStringLiteral("The window \"Angular distribution\" could not be "
-                                          "loaded:\n%1").arg(error));
+                                          "loaded:\n%1")
+                               .arg(error));
       return nullptr;
     }
     view_ = factory_->CreateView(&form_);

@@ -28,8 +28,7 @@ class DistributionLink : public QObject {
 
  public:
   // Child of `form`; looks for the plugin in `pluginFolders`.
-  explicit DistributionLink(TForm1& form,
-                            QStringList pluginFolders = DistributionPluginFolders());
+  explicit DistributionLink(TForm1& form, QStringList pluginFolders = DistributionPluginFolders());
 
   // Shows, raises and activates the window, loading the plugin the first
   // time. Returns the window, or null after telling the user in a message
@@ -50,7 +49,7 @@ class DistributionLink : public QObject {
   QStringList pluginFolders_;
   FormCalculations calculations_;
   DistributionWindowFactory* factory_ = nullptr;  // stays loaded once found
-  DistributionView* view_ = nullptr;  // lives as long as window_
+  DistributionView* view_ = nullptr;              // lives as long as window_
   QPointer<QWidget> window_;
 };
 

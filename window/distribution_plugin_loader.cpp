@@ -35,8 +35,9 @@ DistributionWindowFactory* LoadDistributionPlugin(const QStringList& folders, QS
     QObject* root = loader.instance();  // the loader's instance lives on
     auto* factory = qobject_cast<DistributionWindowFactory*>(root);
     if (factory != nullptr) return factory;
-    reasons << (root == nullptr ? loader.errorString()
-                                : QStringLiteral("%1: not the distribution window").arg(loader.fileName()));
+    reasons << (root == nullptr
+                    ? loader.errorString()
+                    : QStringLiteral("%1: not the distribution window").arg(loader.fileName()));
   }
   error = reasons.join(QLatin1Char('\n'));
   return nullptr;

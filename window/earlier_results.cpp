@@ -24,8 +24,8 @@ void ShowAsEarlierResult(QLineEdit& box) {
   if (box.text().isEmpty() || IsShownAsEarlierResult(box)) return;
   box.setProperty(kEarlier, true);
   box.setProperty(kOwnToolTip, box.toolTip());
-  box.setProperty(kOwnPalette, box.testAttribute(Qt::WA_SetPalette) ? QVariant(box.palette())
-                                                                     : QVariant());
+  box.setProperty(kOwnPalette,
+                  box.testAttribute(Qt::WA_SetPalette) ? QVariant(box.palette()) : QVariant());
   // The greyed text of the platform, in every state of the window; the
   // box's face and frame stay as they are.
   QPalette greyed = box.palette();

@@ -19,8 +19,8 @@ namespace veltrano {
 QString EarlierResultToolTip();
 
 // Greys the text of `box` and puts EarlierResultToolTip() before its own
-// tooltip, keeping the box's own palette and tooltip to give back later. An empty box (never written)
-// and a box already shown so are left as they are.
+// tooltip, keeping the box's own palette and tooltip to give back later. An empty box (never
+// written) and a box already shown so are left as they are.
 void ShowAsEarlierResult(QLineEdit& box);
 
 // Gives `box` back its own palette and tooltip; a box not shown as earlier

@@ -25,8 +25,8 @@ using ReplyPtr = std::unique_ptr<Reply, FreeReply>;
 
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
   const auto length = static_cast<uint16_t>(std::char_traits<char>::length(name));
-  ReplyPtr<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-      connection, xcb_intern_atom(connection, 0, length, name), nullptr));
+  ReplyPtr<xcb_intern_atom_reply_t> reply(
+      xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, length, name), nullptr));
   return reply != nullptr ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
@@ -34,14 +34,13 @@ ReplyPtr<xcb_get_property_reply_t> Property(xcb_connection_t* connection, xcb_wi
                                             xcb_atom_t property, xcb_atom_t type,
                                             uint32_t longest) {
   return ReplyPtr<xcb_get_property_reply_t>(xcb_get_property_reply(
-      connection, xcb_get_property(connection, 0, window, property, type, 0, longest),
-      nullptr));
+      connection, xcb_get_property(connection, 0, window, property, type, 0, longest), nullptr));
 }
 
 // Whether the running window manager lists `atom` in _NET_SUPPORTED.
 bool ManagerSupports(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t atom) {
-  const auto supported = Property(connection, root, Atom(connection, "_NET_SUPPORTED"),
-                                  XCB_ATOM_ATOM, 4096);
+  const auto supported =
+      Property(connection, root, Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 4096);
   if (supported == nullptr || supported->format != 32) return false;
   const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(supported.get()));
   const int count = xcb_get_property_value_length(supported.get()) / 4;

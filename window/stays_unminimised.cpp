@@ -12,14 +12,11 @@ namespace {
 
 class MinimiseUndoer final : public QObject {
  public:
-  explicit MinimiseUndoer(QWidget* box) : QObject(box), box_(box) {
-    box->installEventFilter(this);
-  }
+  explicit MinimiseUndoer(QWidget* box) : QObject(box), box_(box) { box->installEventFilter(this); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == box_ && event->type() == QEvent::WindowStateChange &&
-        box_->isMinimized()) {
+    if (watched == box_ && event->type() == QEvent::WindowStateChange && box_->isMinimized()) {
       // Not from within the change itself: the window system may still be
       // delivering it, and a state set now would be overwritten.
       QTimer::singleShot(0, this, [this] { Restore(); });

@@ -15,8 +15,7 @@
 
 namespace veltrano {
 
-TForm1::TForm1(QWidget* parent)
-    : QWidget(parent), numberFormat_(ReadRegionalNumberFormat()) {
+TForm1::TForm1(QWidget* parent) : QWidget(parent), numberFormat_(ReadRegionalNumberFormat()) {
   // The form's controls inherit its 11-pixel font. Giving that height to the
   // class before the controls exist lets each edit box lay out its text once,
   // in its final font, instead of first loading the typefaces at Qt's

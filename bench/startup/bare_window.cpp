@@ -70,9 +70,15 @@ int main(int argc, char** argv) {
     QWidget* widget = nullptr;
     const QString text = QString::fromUtf8(control.text);
     switch (control.kind) {
-      case kLabel: widget = new QLabel(text, &window); break;
-      case kEdit: widget = new QLineEdit(text, &window); break;
-      case kButton: widget = new QPushButton(text, &window); break;
+      case kLabel:
+        widget = new QLabel(text, &window);
+        break;
+      case kEdit:
+        widget = new QLineEdit(text, &window);
+        break;
+      case kButton:
+        widget = new QPushButton(text, &window);
+        break;
     }
     widget->setGeometry(control.left, control.top, control.width, control.height);
   }

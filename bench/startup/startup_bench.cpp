@@ -77,8 +77,10 @@ std::optional<Launch> LaunchUntilPainted(Display* display, int damageEventBase,
     _exit(127);
   }
   const std::optional<TopLevel> top = AwaitFirstPaint(display, damageEventBase);
-  if (top) veltrano::RequestClose(display, top->window);
-  else kill(child, SIGKILL);
+  if (top)
+    veltrano::RequestClose(display, top->window);
+  else
+    kill(child, SIGKILL);
 
   int status = 0;
   rusage usage{};

@@ -15,9 +15,8 @@ namespace {
 
 using namespace test_support;
 
-
 std::string RunLines(const std::string& input, int* status = nullptr,
-                std::string* errors = nullptr) {
+                     std::string* errors = nullptr) {
   std::istringstream in(input);
   std::ostringstream out, err;
   const int rc = RunBatch(in, out, err, kPointAndCommaGroups);
@@ -108,7 +107,8 @@ TEST(BatchDistribution, OneBlockPerLineWithFailuresInTheirBlocks) {
               0u)
         << blocks[0];
     EXPECT_EQ(std::count(blocks[0].begin(), blocks[0].end(), '\n'), 223);
-    EXPECT_EQ(blocks[1], "# line 2: no distribution: the calculation failed: hej zero | inny blad\n");
+    EXPECT_EQ(blocks[1],
+              "# line 2: no distribution: the calculation failed: hej zero | inny blad\n");
     EXPECT_EQ(blocks[2],
               "# line 3: no distribution: expected 6 TAB-separated fields (T, Z, z, A, t, a), "
               "found 2\n");
@@ -120,8 +120,7 @@ TEST(BatchDistribution, OneBlockPerLineWithFailuresInTheirBlocks) {
       EXPECT_EQ(blocks[4].rfind("# line 5: chi_c=0.000476", 0), 0u) << blocks[4];
       EXPECT_EQ(blocks[4].substr(blocks[4].find('\n')).find(','), std::string::npos);
     } else {
-      EXPECT_EQ(blocks[4].rfind("# line 5: no distribution: the calculation failed: '50,5'", 0),
-                0u)
+      EXPECT_EQ(blocks[4].rfind("# line 5: no distribution: the calculation failed: '50,5'", 0), 0u)
           << blocks[4];
     }
   }

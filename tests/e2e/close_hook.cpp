@@ -32,9 +32,8 @@ void ReportFirstExposedWindow() {
   QObject::connect(poll, &QTimer::timeout, poll, [poll] {
     for (QWindow* window : QGuiApplication::topLevelWindows()) {
       if (!window->isExposed()) continue;
-      std::fprintf(stderr, "shown: %s %dx%d on %s\n", qPrintable(window->title()),
-                   window->width(), window->height(),
-                   qPrintable(QGuiApplication::platformName()));
+      std::fprintf(stderr, "shown: %s %dx%d on %s\n", qPrintable(window->title()), window->width(),
+                   window->height(), qPrintable(QGuiApplication::platformName()));
       std::fflush(stderr);
       poll->deleteLater();
       return;
@@ -45,8 +44,8 @@ void ReportFirstExposedWindow() {
 
 void CloseOnSignal() {
   if (socketpair(AF_UNIX, SOCK_STREAM, 0, closeRequests) != 0) return;
-  auto* notifier = new QSocketNotifier(closeRequests[0], QSocketNotifier::Read,
-                                       QCoreApplication::instance());
+  auto* notifier =
+      new QSocketNotifier(closeRequests[0], QSocketNotifier::Read, QCoreApplication::instance());
   QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
     char byte = 0;
     [[maybe_unused]] const ssize_t got = read(closeRequests[0], &byte, 1);

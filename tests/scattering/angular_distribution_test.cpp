@@ -45,11 +45,10 @@ INSTANTIATE_TEST_SUITE_P(
                       PublishedValue{"f2_at_3", MoliereF2, 3, -0.035685, 0.5e-6},
                       PublishedValue{"f2_at_10", MoliereF2, 10, 2.36816e-5, 0.5e-10},
                       // f1(0) = 2 − 2γ, f0 and its integral in closed form.
-                      PublishedValue{"f1_at_0", MoliereF1, 0,
-                                     2 - 2 * std::numbers::egamma, 1e-15},
+                      PublishedValue{"f1_at_0", MoliereF1, 0, 2 - 2 * std::numbers::egamma, 1e-15},
                       PublishedValue{"f0_at_1_5", MoliereF0, 1.5, 2 * std::exp(-2.25), 1e-16},
-                      PublishedValue{"f0_within_1_5", MoliereF0Within, 1.5,
-                                     1 - std::exp(-2.25), 1e-16}),
+                      PublishedValue{"f0_within_1_5", MoliereF0Within, 1.5, 1 - std::exp(-2.25),
+                                     1e-16}),
     [](const ::testing::TestParamInfo<PublishedValue>& value) {
       return std::string(value.param.name);
     });
@@ -95,9 +94,9 @@ TEST_P(MoliereAgainstReference, DensityShareAndFunctions) {
 
 #ifndef VELTRANO_REDUCED_REFERENCE_GRID
 INSTANTIATE_TEST_SUITE_P(Grid, MoliereAgainstReference,
-                         ::testing::Values(0.0, 0.25, 0.5, 0.75, 1.0, 1.25, 1.5, 2.0, 2.5,
-                                           3.0, 3.5, 4.0, 5.0, 6.0, 7.0, 7.5, 7.99, 8.0,
-                                           8.01, 9.0, 10.0, 12.0, 15.0, 20.0, 25.0));
+                         ::testing::Values(0.0, 0.25, 0.5, 0.75, 1.0, 1.25, 1.5, 2.0, 2.5, 3.0, 3.5,
+                                           4.0, 5.0, 6.0, 7.0, 7.5, 7.99, 8.0, 8.01, 9.0, 10.0,
+                                           12.0, 15.0, 20.0, 25.0));
 #else
 // Under the sanitizers the 50-digit reference runs ten times slower: a few
 // points suffice there to exercise every path.
@@ -136,8 +135,7 @@ TEST_P(MoliereDistribution, OneOverEAngleIsTheFirstCrossing) {
   EXPECT_DOUBLE_EQ(distribution.GaussianRelative(0), 1);
   const double reduced = 20;
   const double farOut = reduced * kChiC * std::sqrt(GetParam());
-  EXPECT_NEAR(distribution.SingleScatteringRelative(farOut) /
-                  distribution.RelativeDensity(farOut),
+  EXPECT_NEAR(distribution.SingleScatteringRelative(farOut) / distribution.RelativeDensity(farOut),
               1, 0.03);
 }
 
@@ -160,8 +158,14 @@ TEST(MoliereDistribution, FarOutTheLimits) {
 TEST(MoliereDistribution, NeedsPositiveFiniteChiCAndB) {
   const double inf = std::numeric_limits<double>::infinity();
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  for (const auto& [chiC, b] : {std::pair{0.0, 5.0}, {-1e-3, 5.0}, {1e-3, 0.0}, {1e-3, -2.0},
-                                {inf, 5.0}, {1e-3, inf}, {nan, 5.0}, {1e-3, nan},
+  for (const auto& [chiC, b] : {std::pair{0.0, 5.0},
+                                {-1e-3, 5.0},
+                                {1e-3, 0.0},
+                                {1e-3, -2.0},
+                                {inf, 5.0},
+                                {1e-3, inf},
+                                {nan, 5.0},
+                                {1e-3, nan},
                                 {1e-3, 1e-200}})
     EXPECT_THROW(AngularDistribution(chiC, b), std::invalid_argument) << chiC << " " << b;
 }
@@ -177,8 +181,7 @@ TEST(DistributionTable, RunsFromZeroToTenThetasDenserInTheCore) {
   for (size_t i = 1; i < angles.size(); ++i) ASSERT_GT(angles[i], angles[i - 1]) << i;
   EXPECT_LT(4 * (angles[1] - angles[0]), angles.back() - angles[angles.size() - 2]);
   EXPECT_THROW(TableAnglesDegrees(0), std::invalid_argument);
-  EXPECT_THROW(TableAnglesDegrees(std::numeric_limits<double>::quiet_NaN()),
-               std::invalid_argument);
+  EXPECT_THROW(TableAnglesDegrees(std::numeric_limits<double>::quiet_NaN()), std::invalid_argument);
 }
 
 TEST(DistributionTable, RowsAreTheDistributionAtTheirAngles) {
@@ -192,8 +195,7 @@ TEST(DistributionTable, RowsAreTheDistributionAtTheirAngles) {
     EXPECT_DOUBLE_EQ(row.relativeDensity, distribution.RelativeDensity(radians));
     EXPECT_DOUBLE_EQ(row.fractionWithin, distribution.ShareWithin(radians));
     EXPECT_DOUBLE_EQ(row.gaussianRelative, distribution.GaussianRelative(radians));
-    EXPECT_DOUBLE_EQ(row.singleScatteringRelative,
-                     distribution.SingleScatteringRelative(radians));
+    EXPECT_DOUBLE_EQ(row.singleScatteringRelative, distribution.SingleScatteringRelative(radians));
   }
   EXPECT_EQ(rows.front().relativeDensity, 1);
   EXPECT_EQ(rows.front().fractionWithin, 0);

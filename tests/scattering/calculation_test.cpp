@@ -21,7 +21,6 @@ using namespace test_support;
 using test_support::RecordingWindow;
 using Events = std::vector<std::string>;
 
-
 // The results of the initial texts (50 MeV protons through 1 mg/cm² of
 // nickel); they agree with the same chain evaluated in GNU MPFR at 64 bits.
 const std::string kBeta2 = "Edit7=0.0986263494134977";
@@ -63,9 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {"  50", "28  ", "1E", "5.8e1", "+1", "1.000"},
                   {kBeta2, kPv2, kChi2, kChi, kB, kRoot, kXw, kTheta}},
         ChainCase{"MasslessProjectile", {"50", "28", "1", "58", "1", "0"}, {kDivision}},
-        ChainCase{"ZeroEnergy",
-                  {"0", "28", "1", "58", "1", "1"},
-                  {"Edit7=0", "Edit8=0", kDivision}},
+        ChainCase{
+            "ZeroEnergy", {"0", "28", "1", "58", "1", "1"}, {"Edit7=0", "Edit8=0", kDivision}},
         ChainCase{"ZeroEnergyAndZeroTarget",
                   {"0", "0", "1", "58", "1", "1"},
                   {"Edit7=0", "Edit8=0", kOther}},
@@ -118,23 +116,22 @@ TEST_P(ConversionFailure, LeavesTheCalculationBeforeAnyBoxIsWritten) {
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, ConversionFailure,
-    ::testing::Values(
-        ConversionCase{"EmptyEnergy",
-                       {"", "28", "1", "58", "1", "1"},
-                       "'' is not a valid floating point value",
-                       {Box::T}},
-        ConversionCase{"BareExponentLetter",
-                       {"50", "28", "E", "58", "1", "1"},
-                       "'E' is not a valid floating point value",
-                       {Box::T, Box::Z, Box::z}},
-        ConversionCase{"FirstBadBoxInReadingOrderDecides",
-                       {"50", "28", "1", "58", "1,0", "x"},
-                       "'1,0' is not a valid floating point value",
-                       {Box::T, Box::Z, Box::z, Box::A, Box::t}},
-        ConversionCase{"LastBox",
-                       {"50", "28", "1", "58", "1", "one"},
-                       "'one' is not a valid floating point value",
-                       {Box::T, Box::Z, Box::z, Box::A, Box::t, Box::a}}),
+    ::testing::Values(ConversionCase{"EmptyEnergy",
+                                     {"", "28", "1", "58", "1", "1"},
+                                     "'' is not a valid floating point value",
+                                     {Box::T}},
+                      ConversionCase{"BareExponentLetter",
+                                     {"50", "28", "E", "58", "1", "1"},
+                                     "'E' is not a valid floating point value",
+                                     {Box::T, Box::Z, Box::z}},
+                      ConversionCase{"FirstBadBoxInReadingOrderDecides",
+                                     {"50", "28", "1", "58", "1,0", "x"},
+                                     "'1,0' is not a valid floating point value",
+                                     {Box::T, Box::Z, Box::z, Box::A, Box::t}},
+                      ConversionCase{"LastBox",
+                                     {"50", "28", "1", "58", "1", "one"},
+                                     "'one' is not a valid floating point value",
+                                     {Box::T, Box::Z, Box::z, Box::A, Box::t, Box::a}}),
     test_support::CaseName());
 
 TEST(Calculation, NothingOfAFailureCarriesIntoTheNextClick) {

@@ -58,8 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         RegimeCase{"MinusOneOverMinusZero", [] { return Div(-vOne, -vZero); },
                    Outcome::kZeroDivide},
         RegimeCase{"ZeroOverZero", [] { return Div(vZero, vZero); }, Outcome::kInvalidOp},
-        RegimeCase{"MinusZeroOverZero", [] { return Div(-vZero, vZero); },
-                   Outcome::kInvalidOp},
+        RegimeCase{"MinusZeroOverZero", [] { return Div(-vZero, vZero); }, Outcome::kInvalidOp},
         RegimeCase{"SqrtOfNegative", [] { return Sqrt(-vTiny); }, Outcome::kInvalidOp},
         RegimeCase{"SqrtOfMinusZero", [] { return Sqrt(-vZero); }, Outcome::kValue},
         RegimeCase{"LnOfNegative", [] { return Ln(-vOne); }, Outcome::kInvalidOp},
@@ -68,16 +67,13 @@ INSTANTIATE_TEST_SUITE_P(
         RegimeCase{"LnOfSubnormal", [] { return Ln(vTiny); }, Outcome::kValue},
         RegimeCase{"ProductOverflows", [] { return Mul(vHuge, 2.0L); }, Outcome::kOverflow},
         RegimeCase{"SumOverflows", [] { return Add(vHuge, vHuge); }, Outcome::kOverflow},
-        RegimeCase{"DifferenceOverflows", [] { return Sub(-vHuge, vHuge); },
-                   Outcome::kOverflow},
+        RegimeCase{"DifferenceOverflows", [] { return Sub(-vHuge, vHuge); }, Outcome::kOverflow},
         RegimeCase{"QuotientOverflows", [] { return Div(vHuge, 0.5L); }, Outcome::kOverflow},
         RegimeCase{"QuotientBySubnormalOverflows", [] { return Div(vOne, vTiny); },
                    Outcome::kOverflow},
         RegimeCase{"ExpOverflows", [] { return Exp(vOne * 11357.0L); }, Outcome::kOverflow},
-        RegimeCase{"ExpUnderflowsQuietly", [] { return Exp(-vOne * 20000.0L); },
-                   Outcome::kValue},
-        RegimeCase{"ProductUnderflowsQuietly", [] { return Mul(vTiny, vTiny); },
-                   Outcome::kValue},
+        RegimeCase{"ExpUnderflowsQuietly", [] { return Exp(-vOne * 20000.0L); }, Outcome::kValue},
+        RegimeCase{"ProductUnderflowsQuietly", [] { return Mul(vTiny, vTiny); }, Outcome::kValue},
         RegimeCase{"InexactIsQuiet", [] { return Div(vOne, 3.0L); }, Outcome::kValue}),
     test_support::CaseName());
 
@@ -95,8 +91,8 @@ TEST(ErrorRegime, SignedZeroFollowsIeee) {
 }
 
 TEST(ErrorRegime, UnderflowGivesTheRoundedValue) {
-  EXPECT_EQ(Mul(vTiny, 0.5L), 0.0L);              // ties to even: rounds to zero
-  EXPECT_EQ(Mul(vTiny, 1.5L), 2 * LDBL_TRUE_MIN);  // ties to even: rounds up
+  EXPECT_EQ(Mul(vTiny, 0.5L), 0.0L);                    // ties to even: rounds to zero
+  EXPECT_EQ(Mul(vTiny, 1.5L), 2 * LDBL_TRUE_MIN);       // ties to even: rounds up
   EXPECT_EQ(Div(vOne * LDBL_MIN, 4.0L), LDBL_MIN / 4);  // gradual underflow
 }
 
@@ -107,7 +103,7 @@ TEST(ExtendedFormat, IsTheEightyBitFormatWithRoundToNearestEven) {
   ASSERT_EQ(std::numeric_limits<long double>::max_exponent, 16384);
   const long double one = vOne;
   const long double halfUlp = std::ldexp(1.0L, -64);
-  EXPECT_EQ(one + halfUlp, 1.0L);  // tie, 1 is even
+  EXPECT_EQ(one + halfUlp, 1.0L);                                // tie, 1 is even
   EXPECT_EQ((one + 2 * halfUlp) + halfUlp, 1.0L + 4 * halfUlp);  // tie, rounds up to even
 }
 

@@ -63,7 +63,8 @@ TEST_P(WidthFactorOf, FollowsItsOrderOfOperations) {
 
 INSTANTIATE_TEST_SUITE_P(
     Roots, WidthFactorOf,
-    ::testing::Values(WidthCase{0xa.7b06267d0263aadp-1L, 0xd.cf168492b426c1ap-4L},  // 5.24028129840844
+    ::testing::Values(WidthCase{0xa.7b06267d0263aadp-1L,
+                                0xd.cf168492b426c1ap-4L},  // 5.24028129840844
                       WidthCase{0x8.00000d6bf94d5e5p-3L, 0xa.55f0a056974875ep-4L},  // 1.0000001
                       WidthCase{12.5L, 0xf.33350d48850634ep-4L},
                       WidthCase{2.0L, 0xb.8aa8cef8a587c85p-4L},
@@ -92,20 +93,19 @@ TEST_P(ScatterAngleOf, FollowsItsOrderOfOperations) {
       << std::hexfloat << ScatterAngle(c.chi, c.B, c.xw);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Inputs, ScatterAngleOf,
-    ::testing::Values(
-        // The initial texts: χc, B and xw as the calculation shows them.
-        AngleCase{0xf.c199af9a64b0914p-15L, 0xa.7b06267d0263aadp-1L, 0xd.cf168492b4250cep-4L,
-                  0xd.ef2a0ab9538d1cap-8L},
-        AngleCase{0.0123L, 7.77L, 0.91L, 0xe.4d154c376fa0b4ep-3L},
-        AngleCase{3.3e-5L, 2.2L, 0.74L, 0x8.801a7e6642142e9p-12L},
-        // Inputs where (√B × Xw) × ChiC, × (180 / π) and / π × 180 each give
-        // other last bits.
-        AngleCase{0x8.1de64d0d314d402p-16L, 0xb.75ac666cc9ef8p+0L, 0xa.0f2da163f7938p-4L,
-                  0xf.7722ede6b34844ep-10L},
-        AngleCase{0xa.33dd6bedee7674dp-18L, 0x8.dfb021604347p+1L, 0xc.dc45383b52ep-4L,
-                  0xf.76d7d1124642479p-11L}));
+INSTANTIATE_TEST_SUITE_P(Inputs, ScatterAngleOf,
+                         ::testing::Values(
+                             // The initial texts: χc, B and xw as the calculation shows them.
+                             AngleCase{0xf.c199af9a64b0914p-15L, 0xa.7b06267d0263aadp-1L,
+                                       0xd.cf168492b4250cep-4L, 0xd.ef2a0ab9538d1cap-8L},
+                             AngleCase{0.0123L, 7.77L, 0.91L, 0xe.4d154c376fa0b4ep-3L},
+                             AngleCase{3.3e-5L, 2.2L, 0.74L, 0x8.801a7e6642142e9p-12L},
+                             // Inputs where (√B × Xw) × ChiC, × (180 / π) and / π × 180 each give
+                             // other last bits.
+                             AngleCase{0x8.1de64d0d314d402p-16L, 0xb.75ac666cc9ef8p+0L,
+                                       0xa.0f2da163f7938p-4L, 0xf.7722ede6b34844ep-10L},
+                             AngleCase{0xa.33dd6bedee7674dp-18L, 0x8.dfb021604347p+1L,
+                                       0xc.dc45383b52ep-4L, 0xf.76d7d1124642479p-11L}));
 
 TEST(ScatterAngle, RootOfANegativeBRaises) {
   EXPECT_THROW(ScatterAngle(0.00048L, -1.0L, 0.863L), EInvalidOp);

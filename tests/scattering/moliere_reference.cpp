@@ -63,15 +63,14 @@ MoliereReferenceValues MoliereByQuadrature(double reducedAngle) {
     low = next;
   }
   for (Real from = width; from < kUpperLimit; from += width) addPiece(from, from + width);
-  return {static_cast<double>(sums[0]), static_cast<double>(sums[1]),
-          static_cast<double>(sums[2]), static_cast<double>(sums[3])};
+  return {static_cast<double>(sums[0]), static_cast<double>(sums[1]), static_cast<double>(sums[2]),
+          static_cast<double>(sums[3])};
 }
 
 double MoliereF1ClosedForm(double reducedAngle) {
   const Real x = Real(reducedAngle) * Real(reducedAngle);
   const Real e = exp(-x);
-  return static_cast<double>(2 * e * (x - 1) * (boost::math::expint(x) - log(x)) -
-                             2 * (1 - 2 * e));
+  return static_cast<double>(2 * e * (x - 1) * (boost::math::expint(x) - log(x)) - 2 * (1 - 2 * e));
 }
 
 }  // namespace veltrano::test

@@ -90,7 +90,8 @@ class ValueSource {
     __extension__ typedef unsigned __int128 u128;  // GCC and clang, outside ISO C++
     u128 power = 1;
     for (int i = 0; i < j; ++i) power *= 5;
-    const auto low = static_cast<std::uint64_t>((u128{1'000'000'000'000'000'000ULL} + power - 1) / power);
+    const auto low =
+        static_cast<std::uint64_t>((u128{1'000'000'000'000'000'000ULL} + power - 1) / power);
     const auto high = static_cast<std::uint64_t>(u128{10'000'000'000'000'000'000ULL} / power);
     std::uint64_t k = std::uniform_int_distribution<std::uint64_t>(low, high)(random_) | 1;
     if (k > high) k -= 2;
@@ -147,7 +148,8 @@ TEST(MpfrReferenceTest, NumberTextsAgreeOverAMillionValues) {
     const DecimalDigits digits = ToDecimalDigits(value);
     const ref::Digits expected = ref::DecimalDigitsOf(value);
     const bool sameDigits = std::string(digits.View()) == expected.digits &&
-                            digits.exponent == expected.exponent && digits.negative == expected.negative;
+                            digits.exponent == expected.exponent &&
+                            digits.negative == expected.negative;
     const std::string general = GeneralText(value, format);
     const std::string expectedGeneral = ref::GeneralText(value, format.decimalSeparator);
     const std::string grouped = GroupedFixedText(value, 8, format);
@@ -155,9 +157,10 @@ TEST(MpfrReferenceTest, NumberTextsAgreeOverAMillionValues) {
         ref::GroupedFixedText(value, 8, format.decimalSeparator, format.groupSeparator);
     if (!sameDigits || general != expectedGeneral || grouped != expectedGrouped) {
       ++failures;
-      ADD_FAILURE() << Describe(value) << ": digits " << digits.View() << "e" << digits.exponent << " vs "
-                    << expected.digits << "e" << expected.exponent << "; general " << general << " vs "
-                    << expectedGeneral << "; grouped " << grouped << " vs " << expectedGrouped;
+      ADD_FAILURE() << Describe(value) << ": digits " << digits.View() << "e" << digits.exponent
+                    << " vs " << expected.digits << "e" << expected.exponent << "; general "
+                    << general << " vs " << expectedGeneral << "; grouped " << grouped << " vs "
+                    << expectedGrouped;
       if (failures > 20) break;
     }
   }
@@ -193,8 +196,8 @@ TEST(MpfrReferenceTest, ParsingAgreesOverRandomTexts) {
 
     const std::optional<long double> parsed = TryParseNumber(text, format);
     const std::optional<long double> expected = ref::NearestExtended(plain);
-    const bool agree = parsed.has_value() == expected.has_value() &&
-                       (!parsed || SameBits(*parsed, *expected));
+    const bool agree =
+        parsed.has_value() == expected.has_value() && (!parsed || SameBits(*parsed, *expected));
     if (!agree) {
       ++failures;
       ADD_FAILURE() << "'" << text << "': " << (parsed ? Describe(*parsed) : "fails") << " vs "

@@ -94,10 +94,8 @@ TEST_P(InvalidNumberTest, FailsWithTheWholeTextInTheMessage) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, InvalidNumberTest,
     testing::Values(
-        InvalidCase{"Empty", "", kPointNoGroups},
-        InvalidCase{"SpacesOnly", "   ", kPointNoGroups},
-        InvalidCase{"SignOnly", "-", kPointNoGroups},
-        InvalidCase{"PlusOnly", "+", kPointNoGroups},
+        InvalidCase{"Empty", "", kPointNoGroups}, InvalidCase{"SpacesOnly", "   ", kPointNoGroups},
+        InvalidCase{"SignOnly", "-", kPointNoGroups}, InvalidCase{"PlusOnly", "+", kPointNoGroups},
         InvalidCase{"ExponentOnly", "E", kPointNoGroups},
         InvalidCase{"ExponentWithoutMantissa", "e5", kPointNoGroups},
         InvalidCase{"TwoSigns", "+-1", kPointNoGroups},
@@ -128,8 +126,8 @@ TEST(NumberParsingTest, ReadsHugeTexts) {
   const std::string ninths = "0." + std::string(32765, '1');
   EXPECT_TRUE(SameBits(ParseNumber(ninths, kPointNoGroups), 1.0L / 9.0L));
 
-  const std::string padded = std::string(16000, ' ') + "-2.5" + std::string(16000, '0') + "E-1" +
-                             std::string(700, ' ');
+  const std::string padded =
+      std::string(16000, ' ') + "-2.5" + std::string(16000, '0') + "E-1" + std::string(700, ' ');
   EXPECT_TRUE(SameBits(ParseNumber(padded, kPointNoGroups), -0.25L));
 
   const std::string tinyDigits = "0." + std::string(32000, '0') + "1E4999";

@@ -17,8 +17,7 @@ class RegionalSettings : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     const char* folder = std::getenv("VELTRANO_TEST_LOCALES");
-    if (folder != nullptr && std::filesystem::is_directory(folder))
-      ::setenv("LOCPATH", folder, 1);
+    if (folder != nullptr && std::filesystem::is_directory(folder)) ::setenv("LOCPATH", folder, 1);
   }
   static void TearDownTestSuite() { ::unsetenv("LOCPATH"); }
   void SetUp() override {
@@ -37,10 +36,8 @@ TEST_F(RegionalSettings, ReadsTheSeparatorsOfTheNamedLocale) {
     const char* locale;
     NumberFormat expected;
   };
-  for (const Case& c : {Case{"de_DE.UTF-8", {",", "."}},
-                        Case{"fr_FR.UTF-8", {",", "\u202f"}},
-                        Case{"en_US.UTF-8", {".", ","}},
-                        Case{"C", {".", ""}},
+  for (const Case& c : {Case{"de_DE.UTF-8", {",", "."}}, Case{"fr_FR.UTF-8", {",", "\u202f"}},
+                        Case{"en_US.UTF-8", {".", ","}}, Case{"C", {".", ""}},
                         Case{"xx_NOWHERE.UTF-8", {".", ""}}}) {
     ::setenv("LANG", c.locale, 1);
     EXPECT_EQ(ReadRegionalNumberFormat(), c.expected) << c.locale;

@@ -24,7 +24,6 @@ namespace {
 
 using namespace test_support;
 
-
 // --- the stopping test ------------------------------------------------------
 
 struct ToleranceCase {
@@ -37,25 +36,26 @@ struct ToleranceCase {
 class StoppingTest : public ::testing::TestWithParam<ToleranceCase> {};
 
 TEST_P(StoppingTest, BothBoundsBelongToTheAcceptedRange) {
-  for (const NumberFormat& format : {kPointAndCommaGroups, kPointNoGroups, kCommaAndNarrowSpaceGroups}) {
+  for (const NumberFormat& format :
+       {kPointAndCommaGroups, kPointNoGroups, kCommaAndNarrowSpaceGroups}) {
     const ResidualRounding rounding(format);
     EXPECT_EQ(rounding.WithinTolerance(GetParam().residual), GetParam().within);
     EXPECT_EQ(rounding.WithinToleranceByText(GetParam().residual), GetParam().within);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Residuals, StoppingTest,
-    ::testing::Values(ToleranceCase{"Zero", 0.0L, true},
-                      ToleranceCase{"ExactlyTheTolerance", 0.0000001L, true},
-                      ToleranceCase{"MinusTheTolerance", -0.0000001L, true},
-                      ToleranceCase{"RoundsDownToTheTolerance", 1.0499999e-7L, true},
-                      ToleranceCase{"HalfRoundsAwayFromZero", 1.05e-7L, false},
-                      ToleranceCase{"NegativeHalf", -1.05e-7L, false},
-                      ToleranceCase{"ElevenHundredMillionths", 1.1e-7L, false},
-                      ToleranceCase{"Large", 123.456L, false},
-                      ToleranceCase{"BeyondEighteenDigits", 3e19L, false}),
-    test_support::CaseName());
+INSTANTIATE_TEST_SUITE_P(Residuals, StoppingTest,
+                         ::testing::Values(ToleranceCase{"Zero", 0.0L, true},
+                                           ToleranceCase{"ExactlyTheTolerance", 0.0000001L, true},
+                                           ToleranceCase{"MinusTheTolerance", -0.0000001L, true},
+                                           ToleranceCase{"RoundsDownToTheTolerance", 1.0499999e-7L,
+                                                         true},
+                                           ToleranceCase{"HalfRoundsAwayFromZero", 1.05e-7L, false},
+                                           ToleranceCase{"NegativeHalf", -1.05e-7L, false},
+                                           ToleranceCase{"ElevenHundredMillionths", 1.1e-7L, false},
+                                           ToleranceCase{"Large", 123.456L, false},
+                                           ToleranceCase{"BeyondEighteenDigits", 3e19L, false}),
+                         test_support::CaseName());
 
 TEST(StoppingTest, ResidualOfAThousandDoesNotReadBackWithGroups) {
   EXPECT_THROW(ResidualRounding(kPointAndCommaGroups).WithinTolerance(1000.0L), EConvertError);
@@ -89,21 +89,33 @@ TEST(StoppingTest, ShortcutAgreesWithTheTextRoundTrip) {
     const ResidualRounding rounding(format);
     auto agree = [&](long double r) {
       int viaShortcut, viaText;
-      try { viaShortcut = rounding.WithinTolerance(r); } catch (const EConvertError&) { viaShortcut = 2; }
-      try { viaText = rounding.WithinToleranceByText(r); } catch (const EConvertError&) { viaText = 2; }
+      try {
+        viaShortcut = rounding.WithinTolerance(r);
+      } catch (const EConvertError&) {
+        viaShortcut = 2;
+      }
+      try {
+        viaText = rounding.WithinToleranceByText(r);
+      } catch (const EConvertError&) {
+        viaText = 2;
+      }
       EXPECT_EQ(viaShortcut, viaText) << static_cast<double>(r);
     };
     for (long double edge : edges) {
       long double up = edge, down = edge;
       for (int i = 0; i < 200; ++i) {
-        agree(up); agree(-up); agree(down); agree(-down);
+        agree(up);
+        agree(-up);
+        agree(down);
+        agree(-down);
         up = std::nextafter(up, 1e30L);
         down = std::nextafter(down, 0.0L);
       }
       for (int i = 0; i < 2000; ++i) agree(edge * (1.0L + unit(random) * 1e-3L));
     }
-    for (int i = 0; i < 20000; ++i) agree(std::ldexp(static_cast<long double>(unit(random)),
-                                                     static_cast<int>(unit(random) * 80)));
+    for (int i = 0; i < 20000; ++i)
+      agree(
+          std::ldexp(static_cast<long double>(unit(random)), static_cast<int>(unit(random) * 80)));
   }
 }
 
@@ -122,8 +134,8 @@ long double RoundedResidual(long double B, long double b) {
   return std::strtold(text, nullptr);
 }
 Reference PlainNewton(long double b) {
-  long double B = kSolveStartPoint - ((kSolveStartPoint - b) - std::log(kSolveStartPoint)) /
-                                         kSolveStartSlope;
+  long double B =
+      kSolveStartPoint - ((kSolveStartPoint - b) - std::log(kSolveStartPoint)) / kSolveStartSlope;
   for (unsigned long long passes = 1;; ++passes) {
     const long double previous = B;
     B = B - ((B - b) - std::log(B)) / (1.0L - 1.0L / B);
@@ -235,9 +247,9 @@ TEST(CycleGuard, FindsTheRepeatOfAConstructedOrbitWhereItsBoundSays) {
   struct Orbit {
     long lead, period, seenAt;
   };
-  for (const Orbit& orbit : {Orbit{0, 1, 1}, Orbit{0, 1000, 2023}, Orbit{1, 2, 3},
-                             Orbit{7, 3, 10}, Orbit{100, 64, 191}, Orbit{100, 1000, 2023},
-                             Orbit{1000, 1, 1024}, Orbit{1000, 3, 1026}}) {
+  for (const Orbit& orbit :
+       {Orbit{0, 1, 1}, Orbit{0, 1000, 2023}, Orbit{1, 2, 3}, Orbit{7, 3, 10}, Orbit{100, 64, 191},
+        Orbit{100, 1000, 2023}, Orbit{1000, 1, 1024}, Orbit{1000, 3, 1026}}) {
     auto next = [&](long x) { return x + 1 < orbit.lead + orbit.period ? x + 1 : orbit.lead; };
     long x = 0;
     CycleGuard<long> guard(x);

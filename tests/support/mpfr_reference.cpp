@@ -76,18 +76,21 @@ std::string GeneralText(long double value, const std::string& decimalSeparator) 
   }
   const std::string digits = StripTrailingZeros(std::to_string(rounded));
   const std::string sign = form.negative ? "-" : "";
-  if (exponent < -3 || exponent > 15) return Scientific(form.negative, digits, exponent, decimalSeparator);
+  if (exponent < -3 || exponent > 15)
+    return Scientific(form.negative, digits, exponent, decimalSeparator);
   if (exponent <= 0) return sign + "0" + decimalSeparator + std::string(-exponent, '0') + digits;
   std::string integerPart = digits.substr(0, std::min<size_t>(digits.size(), exponent));
   integerPart.resize(exponent, '0');
-  const std::string fraction = digits.size() > static_cast<size_t>(exponent) ? digits.substr(exponent) : "";
+  const std::string fraction =
+      digits.size() > static_cast<size_t>(exponent) ? digits.substr(exponent) : "";
   return sign + integerPart + (fraction.empty() ? "" : decimalSeparator + fraction);
 }
 
 std::string GroupedFixedText(long double value, int decimals, const std::string& decimalSeparator,
                              const std::string& groupSeparator) {
   const Digits form = DecimalDigitsOf(value);
-  if (form.exponent > 18) return Scientific(form.negative, form.digits, form.exponent, decimalSeparator);
+  if (form.exponent > 18)
+    return Scientific(form.negative, form.digits, form.exponent, decimalSeparator);
 
   // units = |x| in units of 10^-decimals, rounded half away from zero:
   // the 18-digit integer N scaled by 10^(exponent - 18 + decimals).
@@ -120,7 +123,8 @@ std::string GroupedFixedText(long double value, int decimals, const std::string&
     if (remaining > 1 && (remaining - 1) % 3 == 0) grouped += groupSeparator;
   }
   const bool isZero = mpz_sgn(units.value) == 0;
-  return (form.negative && !isZero ? "-" : "") + grouped + (decimals > 0 ? decimalSeparator + fraction : "");
+  return (form.negative && !isZero ? "-" : "") + grouped +
+         (decimals > 0 ? decimalSeparator + fraction : "");
 }
 
 std::optional<long double> NearestExtended(const std::string& plainDecimal) {

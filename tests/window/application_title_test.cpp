@@ -19,7 +19,8 @@ void ApplicationTitleTest::FromExecutablePath_data() {
   QTest::newRow("lower-case name") << QString("/usr/bin/veltrano") << QString("veltrano");
   QTest::newRow("first kept, rest lowered") << QString("/opt/VELTRANO") << QString("Veltrano");
   QTest::newRow("cut at the first dot") << QString("/opt/Veltrano.Calc.exe") << QString("Veltrano");
-  QTest::newRow("dot in a folder does not cut") << QString("/home/u/v1.2/Veltrano") << QString("Veltrano");
+  QTest::newRow("dot in a folder does not cut")
+      << QString("/home/u/v1.2/Veltrano") << QString("Veltrano");
   QTest::newRow("no folder") << QString("mYPROG") << QString("myprog");
   QTest::newRow("non-ASCII lowered") << QString("/x/ÉCOLE.bin") << QString("École");
   QTest::newRow("name begins with a dot") << QString("/x/.hidden") << QString();

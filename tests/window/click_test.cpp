@@ -68,8 +68,8 @@ void ClickTest::InitialTextsFillTheEightBoxesInOrder() {
   QTest::mouseClick(form->Button1, Qt::LeftButton);
 
   QVERIFY(boxes.Seen().isEmpty());
-  QCOMPARE(written, QStringList({"Edit7", "Edit8", "Edit9", "Edit10", "Edit11", "Edit12",
-                                 "Edit13", "Edit14"}));
+  QCOMPARE(written, QStringList({"Edit7", "Edit8", "Edit9", "Edit10", "Edit11", "Edit12", "Edit13",
+                                 "Edit14"}));
   // β² = 1 − 1/(1 + T/Mc²)² for a 50 MeV proton, to 15 digits.
   QCOMPARE(form->Edit7->text(), QStringLiteral("0.0986263494134977"));
   CoreReference core({"50", "28", "1", "58", "1", "1"});
@@ -167,7 +167,7 @@ void ClickTest::TextThatIsNoNumberShowsTheErrorBoxAndFocusReturns() {
   QCOMPARE(seen.text, message);
   QVERIFY(seen.isCritical);
   QCOMPARE(seen.buttons, QStringList{"OK"});
-  QCOMPARE(ResultTexts(*form), QStringList(8));  // no box was written
+  QCOMPARE(ResultTexts(*form), QStringList(8));               // no box was written
   QTRY_COMPARE(QApplication::focusWidget(), focusedControl);  // activation is asynchronous
 
   form->findChild<QLineEdit*>(box)->setText(QStringLiteral("1"));  // the window goes on
@@ -187,8 +187,10 @@ void ClickTest::LocaleChangeAppliesFromTheNextPress() {
 
   ModalBoxRecorder boxes;
   form->Button1->click();
-  if (wasSet) qputenv("LC_ALL", before);
-  else qunsetenv("LC_ALL");
+  if (wasSet)
+    qputenv("LC_ALL", before);
+  else
+    qunsetenv("LC_ALL");
   QVERIFY(boxes.Seen().isEmpty());
   QVERIFY(form->Edit7->text().startsWith(QStringLiteral("0,")));
 }

@@ -96,7 +96,7 @@ void DistributionLinkTest::ChartsAreLoadedOnlyWhenTheWindowFirstOpens() {
 }
 
 void DistributionLinkTest::OpensByCtrlDAndTheContextMenus_data() {
-  QTest::addColumn<QString>("control");   // where the focus is or the right-click goes
+  QTest::addColumn<QString>("control");    // where the focus is or the right-click goes
   QTest::addColumn<QPoint>("rightClick");  // in the control; none: Ctrl+D there
   QTest::addColumn<bool>("menuKeepsCopy");
   const QPoint keyboard(-1, -1);
@@ -114,7 +114,8 @@ void DistributionLinkTest::OpensByCtrlDAndTheContextMenus() {
   QFETCH(bool, menuKeepsCopy);
   ShownForm form;
   LinkTo(*form);
-  QWidget* target = control == QStringLiteral("TForm1") ? &*form : form->findChild<QWidget*>(control);
+  QWidget* target =
+      control == QStringLiteral("TForm1") ? &*form : form->findChild<QWidget*>(control);
   QVERIFY(target != nullptr);
   QCOMPARE(ShownDistributionWindow(), nullptr);
 
@@ -127,8 +128,9 @@ void DistributionLinkTest::OpensByCtrlDAndTheContextMenus() {
     QVERIFY2(entries.contains(kEntry), qPrintable(entries.join(u'|')));
     QCOMPARE(entries.size() > 1, menuKeepsCopy);
     if (menuKeepsCopy)
-      QVERIFY(std::any_of(entries.begin(), entries.end(),
-                          [](const QString& entry) { return entry.contains(QStringLiteral("Copy")); }));
+      QVERIFY(std::any_of(entries.begin(), entries.end(), [](const QString& entry) {
+        return entry.contains(QStringLiteral("Copy"));
+      }));
   }
   QWidget* window = ShownDistributionWindow();
   QVERIFY(window != nullptr);
@@ -158,7 +160,8 @@ void DistributionLinkTest::FollowsEveryCalculation() {
     QVERIFY(window != nullptr);
 
     const DistributionSource core = CoreSource(inputs);
-    const double oneOverE = AngularDistribution(core.chiC, core.B).OneOverEAngle() * kDegreesPerRadian;
+    const double oneOverE =
+        AngularDistribution(core.chiC, core.B).OneOverEAngle() * kDegreesPerRadian;
     const std::vector<double> shown = NumbersShown(TextOf(window, "Summary"), kSummaryPattern);
     QCOMPARE(shown.size(), 4u);
     QVERIFY2(AgreesToSixDigits(shown[0], core.chiC), qPrintable(TextOf(window, "Summary")));
@@ -173,10 +176,14 @@ void DistributionLinkTest::FailedPressKeepsTheLastSuccessfulOne_data() {
   QTest::addColumn<bool>("succeedFirst");
   QTest::addColumn<QString>("box");
   QTest::addColumn<QString>("text");
-  QTest::newRow("negative thickness: two messages") << true << "Edit5" << "-1";
-  QTest::newRow("foil too thin for a B: one message") << true << "Edit5" << "1e-9";
-  QTest::newRow("not a number: the error box") << true << "Edit1" << "fifty";
-  QTest::newRow("failure before any success") << false << "Edit5" << "-1";
+  QTest::newRow("negative thickness: two messages") << true << "Edit5"
+                                                    << "-1";
+  QTest::newRow("foil too thin for a B: one message") << true << "Edit5"
+                                                      << "1e-9";
+  QTest::newRow("not a number: the error box") << true << "Edit1"
+                                               << "fifty";
+  QTest::newRow("failure before any success") << false << "Edit5"
+                                              << "-1";
 }
 
 void DistributionLinkTest::FailedPressKeepsTheLastSuccessfulOne() {

@@ -21,7 +21,8 @@ inline DistributionSource CoreSource(const QStringList& inputs) {
   CoreReference core(inputs);
   RunCalculation(core, NumberFormat{});
   auto value = [&](Box box) {
-    return static_cast<double>(ParseNumber(core.results[ResultIndex(box)].toStdString(), NumberFormat{}));
+    return static_cast<double>(
+        ParseNumber(core.results[ResultIndex(box)].toStdString(), NumberFormat{}));
   };
   return {value(Box::chi), value(Box::B), value(Box::theta)};
 }

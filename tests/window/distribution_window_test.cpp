@@ -65,7 +65,8 @@ class DistributionWindowTest : public QObject {
 
 void DistributionWindowTest::CurvesAreTheTable() {
   ShownDistribution shown(CoreSource(kProtonsThroughNickel));
-  const std::vector<DistributionRow> rows = Tabulate(shown.distribution, shown.source.formThetaDegrees);
+  const std::vector<DistributionRow> rows =
+      Tabulate(shown.distribution, shown.source.formThetaDegrees);
   QLineSeries* moliere = shown.Curve("DensityView", "Molière");
   QLineSeries* share = shown.Curve("ShareView", "share within θ");
   QVERIFY(moliere != nullptr && share != nullptr);
@@ -79,7 +80,8 @@ void DistributionWindowTest::CurvesAreTheTable() {
   QLineSeries* gaussian = shown.Curve("DensityView", "Gaussian");
   QLineSeries* tail = shown.Curve("DensityView", "single scattering");
   QCOMPARE(gaussian->at(0), QPointF(0, rows[0].gaussianRelative));
-  QCOMPARE(tail->at(tail->count() - 1), QPointF(rows.back().thetaDegrees, rows.back().singleScatteringRelative));
+  QCOMPARE(tail->at(tail->count() - 1),
+           QPointF(rows.back().thetaDegrees, rows.back().singleScatteringRelative));
   // The markers stand at the form's θ and the exact 1/e angle.
   QCOMPARE(shown.Curve("DensityView", "form's θ")->at(0).x(), shown.source.formThetaDegrees);
   QCOMPARE(shown.Curve("DensityView", "exact 1/e angle")->at(0).x(),
@@ -111,8 +113,8 @@ void DistributionWindowTest::ConeSharesInsideAndOutside() {
   shown.Find<QLineEdit>("ConeAngle")->setText(text);
 
   const QString readout = shown.Find<QLabel>("ConeShare")->text();
-  const std::vector<double> percents =
-      NumbersShown(readout, QStringLiteral("inside: (\\S+) %\\s+outside: (\\S+) %"), decimalSeparator);
+  const std::vector<double> percents = NumbersShown(
+      readout, QStringLiteral("inside: (\\S+) %\\s+outside: (\\S+) %"), decimalSeparator);
   if (halfAngle < 0) {
     QVERIFY(percents.empty());
     QVERIFY2(readout.contains(QStringLiteral("Not a half-angle")), qPrintable(readout));
@@ -160,7 +162,8 @@ void DistributionWindowTest::ReadoutFollowsTheMouse() {
       const std::vector<double> numbers = NumbersShown(readout, pattern);
       QCOMPARE(numbers.size(), 3u);
       // θ is where the mouse is; the other two are the curve's there.
-      const double axisEnd = static_cast<QValueAxis*>(view->chart()->axes(Qt::Horizontal)[0])->max();
+      const double axisEnd =
+          static_cast<QValueAxis*>(view->chart()->axes(Qt::Horizontal)[0])->max();
       QVERIFY2(std::abs(numbers[0] - across * axisEnd) <= 0.01 * axisEnd, qPrintable(readout));
       const double theta = numbers[0] / kDegreesPerRadian;
       QVERIFY(std::abs(numbers[1] / shown.distribution.RelativeDensity(theta) - 1) < 2e-4);
@@ -198,7 +201,8 @@ void DistributionWindowTest::ExportsPngSvgAndTheBatchTable() {
     if (xml.readNext() != QXmlStreamReader::StartElement) continue;
     if (root.isEmpty()) root = xml.name().toString();
     if (xml.name() == QStringLiteral("path") || xml.name() == QStringLiteral("polyline")) ++lines;
-    if (xml.name() == QStringLiteral("text")) texts << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+    if (xml.name() == QStringLiteral("text"))
+      texts << xml.readElementText(QXmlStreamReader::IncludeChildElements);
   }
   QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
   QCOMPARE(root, QStringLiteral("svg"));

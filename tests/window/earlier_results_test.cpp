@@ -65,16 +65,17 @@ void EarlierResultsTest::BoxesThePressDidNotReachShowTheyAreEarlier_data() {
   QTest::addColumn<QString>("text");
   QTest::addColumn<QStringList>("earlier");  // the result boxes left from the first press
   QTest::newRow("T = 0 divides by zero in χc²")
-      << "Edit1" << "0"
-      << QStringList{"Edit9", "Edit10", "Edit11", "Edit12", "Edit13", "Edit14"};
+      << "Edit1"
+      << "0" << QStringList{"Edit9", "Edit10", "Edit11", "Edit12", "Edit13", "Edit14"};
   QTest::newRow("negative t: a warning, then no square root")
-      << "Edit5" << "-1" << QStringList{"Edit10", "Edit11", "Edit12", "Edit13", "Edit14"};
+      << "Edit5"
+      << "-1" << QStringList{"Edit10", "Edit11", "Edit12", "Edit13", "Edit14"};
   // The text is refused before any box is written: all eight results belong
   // to the press before.
   QTest::newRow("a text that is not a number")
-      << "Edit2" << "x"
-      << QStringList{"Edit7", "Edit8", "Edit9", "Edit10", "Edit11", "Edit12", "Edit13",
-                     "Edit14"};
+      << "Edit2"
+      << "x"
+      << QStringList{"Edit7", "Edit8", "Edit9", "Edit10", "Edit11", "Edit12", "Edit13", "Edit14"};
 }
 
 void EarlierResultsTest::BoxesThePressDidNotReachShowTheyAreEarlier() {

@@ -74,19 +74,25 @@ void FormLayoutTest::Controls_data() {
   Row("Label7", 368, 232, 18, 14, "deg", "Arial", "Liberation Sans", 11, false, false);
   Row("Label8", 216, 64, 20, 16, "β = ", "Times New Roman", "Liberation Serif", 13, false, false);
   Row("Label9", 200, 88, 43, 14, "(pv)^2 = ", "Arial", "Liberation Sans", 11, false, false);
-  Row("Label10", 208, 112, 26, 16, "χ2 = ", "Times New Roman", "Liberation Serif", 13, false, false);
+  Row("Label10", 208, 112, 26, 16, "χ2 = ", "Times New Roman", "Liberation Serif", 13, false,
+      false);
   Row("Label11", 216, 136, 20, 16, "χ = ", "Times New Roman", "Liberation Serif", 13, false, false);
   Row("Label12", 216, 160, 18, 14, "b = ", "Arial", "Liberation Sans", 11, false, false);
   Row("Label13", 216, 184, 19, 14, "B = ", "Arial", "Liberation Sans", 11, false, false);
   Row("Label14", 208, 208, 28, 14, "xw = ", "Arial", "Liberation Sans", 11, false, false);
   Row("Label15", 216, 232, 22, 13, "θ = ", "Times New Roman", "Liberation Serif", 11, true, false);
   Row("Label16", 8, 336, 101, 13, "Author: Tessarin", "Nina", "DejaVu Sans", 11, false, false);
-  Row("Label17", 24, 8, 326, 18, "Multiple scattering of charged particles", "Arial Black", "DejaVu Sans", 13, true, false);
-  Row("Label18", 8, 280, 235, 14, "from Nigam [1], Marion and Zimmerman [2] theory", "Arial", "Liberation Sans", 11, false, false);
-  Row("Label19", 248, 40, 92, 14, "Theory parameters", "Arial", "Liberation Sans", 11, false, false);
+  Row("Label17", 24, 8, 326, 18, "Multiple scattering of charged particles", "Arial Black",
+      "DejaVu Sans", 13, true, false);
+  Row("Label18", 8, 280, 235, 14, "from Nigam [1], Marion and Zimmerman [2] theory", "Arial",
+      "Liberation Sans", 11, false, false);
+  Row("Label19", 248, 40, 92, 14, "Theory parameters", "Arial", "Liberation Sans", 11, false,
+      false);
   Row("Label20", 16, 288, 3, 12, "", "Arial", "Liberation Sans", 9, false, false);
-  Row("Label21", 8, 296, 128, 12, "[1] Phys. Rev. 115 (1959) 491", "Arial", "Liberation Sans", 9, false, false);
-  Row("Label22", 8, 312, 167, 12, "[2] Nuclear Inst. and Meth. 51 (1967) 93", "Arial", "Liberation Sans", 9, false, false);
+  Row("Label21", 8, 296, 128, 12, "[1] Phys. Rev. 115 (1959) 491", "Arial", "Liberation Sans", 9,
+      false, false);
+  Row("Label22", 8, 312, 167, 12, "[2] Nuclear Inst. and Meth. 51 (1967) 93", "Arial",
+      "Liberation Sans", 9, false, false);
   Row("Label23", 96, 40, 81, 14, "Input parameters", "Arial", "Liberation Sans", 11, false, false);
   Row("Label24", 200, 248, 52, 14, "(1/e angle)", "Arial", "Liberation Sans", 11, false, false);
   Row("Button1", 104, 208, 65, 25, "calculate", "Arial", "Liberation Sans", 11, false, false);
@@ -166,11 +172,16 @@ void FormLayoutTest::EachLabelNamesTheQuantityOfItsBox_data() {
   QTest::addColumn<QString>("label");
   QTest::addColumn<QString>("box");
   QTest::addColumn<QString>("quantity");
-  QTest::newRow("T") << QString("Label1") << QString("Edit1") << QString("T, the kinetic energy of the projectile, in MeV");
-  QTest::newRow("t") << QString("Label5") << QString("Edit5") << QString("t, the thickness of the target, in mg/cm²");
-  QTest::newRow("a") << QString("Label6") << QString("Edit6") << QString("a, the mass of the projectile, in units of 938.279 MeV");
-  QTest::newRow("beta^2") << QString("Label8") << QString("Edit7") << QString("β², the square of the velocity ratio v/c (no unit)");
-  QTest::newRow("chi_c^2") << QString("Label10") << QString("Edit9") << QString("χc², the square of the characteristic angle, in rad²");
+  QTest::newRow("T") << QString("Label1") << QString("Edit1")
+                     << QString("T, the kinetic energy of the projectile, in MeV");
+  QTest::newRow("t") << QString("Label5") << QString("Edit5")
+                     << QString("t, the thickness of the target, in mg/cm²");
+  QTest::newRow("a") << QString("Label6") << QString("Edit6")
+                     << QString("a, the mass of the projectile, in units of 938.279 MeV");
+  QTest::newRow("beta^2") << QString("Label8") << QString("Edit7")
+                          << QString("β², the square of the velocity ratio v/c (no unit)");
+  QTest::newRow("chi_c^2") << QString("Label10") << QString("Edit9")
+                           << QString("χc², the square of the characteristic angle, in rad²");
   QTest::newRow("theta") << QString("Label15") << QString("Edit14")
                          << QString("θ, the 1/e angle of the scattering distribution, in degrees");
 }

@@ -56,17 +56,17 @@ void HostileInputTest::PastedTextGetsItsBoxAndTheWindowGoesOn_data() {
   QTest::newRow("32767 characters with spaces")
       << "Edit2" << QStringLiteral("2 ").repeated(16384).left(32767)
       << ValueError(QStringLiteral("2 ").repeated(16384).left(32767)) << noMessages;
-  QTest::newRow("letters with diacritics") << "Edit1" << QStringLiteral("zażółć")
-                                           << ValueError(QStringLiteral("zażółć")) << noMessages;
-  QTest::newRow("full-width digits") << "Edit4" << QStringLiteral("５８")
-                                     << ValueError(QStringLiteral("５８")) << noMessages;
+  QTest::newRow("letters with diacritics")
+      << "Edit1" << QStringLiteral("zażółć") << ValueError(QStringLiteral("zażółć")) << noMessages;
+  QTest::newRow("full-width digits")
+      << "Edit4" << QStringLiteral("５８") << ValueError(QStringLiteral("５８")) << noMessages;
   QTest::newRow("Greek and a letter outside the basic plane")
       << "Edit6" << QStringLiteral("β\U0001D6C3") << ValueError(QStringLiteral("β\U0001D6C3"))
       << noMessages;
   QTest::newRow("TAB inside") << "Edit1" << QStringLiteral("5\t0")
                               << ValueError(QStringLiteral("5\t0")) << noMessages;
   QTest::newRow("U+0001 after the digits") << "Edit1" << QStringLiteral("50\u0001")
-                                          << ValueError(QStringLiteral("50\u0001")) << noMessages;
+                                           << ValueError(QStringLiteral("50\u0001")) << noMessages;
   QTest::newRow("leading TAB") << "Edit3" << QStringLiteral("\t1")
                                << ValueError(QStringLiteral("\t1")) << noMessages;
   QTest::newRow("leading no-break space") << "Edit1" << QStringLiteral("\u00a050")
@@ -76,17 +76,15 @@ void HostileInputTest::PastedTextGetsItsBoxAndTheWindowGoesOn_data() {
       << noMessages;
   QTest::newRow("spaces (character 32) around: a number")
       << "Edit1" << QStringLiteral("  50  ") << noError << noMessages;
-  QTest::newRow("leading +: a number") << "Edit1" << QStringLiteral("+50") << noError
-                                       << noMessages;
+  QTest::newRow("leading +: a number") << "Edit1" << QStringLiteral("+50") << noError << noMessages;
   QTest::newRow("lone separator reads as 0: T = 0 divides by zero")
       << "Edit1" << QStringLiteral(".") << noError
       << QStringList{QStringLiteral("prob dzielenia przez zero")};
   QTest::newRow("1E499") << "Edit1" << QStringLiteral("1E499") << noError << noMessages;
-  QTest::newRow("1E500: the exponent stops at 500") << "Edit1" << QStringLiteral("1E500")
-                                                    << noError << noMessages;
+  QTest::newRow("1E500: the exponent stops at 500")
+      << "Edit1" << QStringLiteral("1E500") << noError << noMessages;
   QTest::newRow("1E5000: a leftover exponent digit")
-      << "Edit1" << QStringLiteral("1E5000") << ValueError(QStringLiteral("1E5000"))
-      << noMessages;
+      << "Edit1" << QStringLiteral("1E5000") << ValueError(QStringLiteral("1E5000")) << noMessages;
 }
 
 void HostileInputTest::PastedTextGetsItsBoxAndTheWindowGoesOn() {

@@ -29,9 +29,9 @@ void KeyboardFocusTest::FocusStartsOnTheButtonAndTabCyclesInTableOrder() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     visited << QApplication::focusWidget()->objectName();
   }
-  QCOMPARE(visited, QStringList({"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7",
-                                 "Edit8", "Edit9", "Edit10", "Edit11", "Edit12", "Edit13",
-                                 "Edit14", "Button1"}));
+  QCOMPARE(visited,
+           QStringList({"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8",
+                        "Edit9", "Edit10", "Edit11", "Edit12", "Edit13", "Edit14", "Button1"}));
 }
 
 void KeyboardFocusTest::TabIntoAnInputBoxSelectsItsWholeText() {

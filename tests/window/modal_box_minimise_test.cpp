@@ -38,15 +38,17 @@ void ModalBoxMinimiseTest::MinimisedBoxComesBackAndStaysOpen() {
     cameBack = QTest::qWaitFor([shown] { return !shown->isMinimized(); }, 2000);
     // Some more turns of the loop: it does not get minimised again or close.
     QTest::qWait(50);
-    stillOpenAndModal = !shown->isMinimized() && shown->isVisible() &&
-                        QApplication::activeModalWidget() == shown;
+    stillOpenAndModal =
+        !shown->isMinimized() && shown->isVisible() && QApplication::activeModalWidget() == shown;
     // Dismissed when the test is done, whatever it found: a failing test ends.
     QWidget* focused = shown->focusWidget();
     QTest::keyClick(focused != nullptr ? focused : shown, Qt::Key_Return);
   });
 
-  if (Box(box) == Box::Message) ShowMessageBox(QStringLiteral("prob dzielenia przez zero"), nullptr);
-  else ShowErrorBox(QStringLiteral("x"), nullptr);
+  if (Box(box) == Box::Message)
+    ShowMessageBox(QStringLiteral("prob dzielenia przez zero"), nullptr);
+  else
+    ShowErrorBox(QStringLiteral("x"), nullptr);
 
   QCOMPARE(boxes.Seen().size(), 1);
   QVERIFY2(wasMinimised, "the box was not minimised: the test sees nothing");

@@ -12,21 +12,20 @@ namespace veltrano {
 
 namespace {
 
-QString PlainButtonText(const QAbstractButton* button) {
-  return button->text().remove(u'&');
-}
+QString PlainButtonText(const QAbstractButton* button) { return button->text().remove(u'&'); }
 
 SeenBox Describe(QWidget* box) {
   SeenBox seen;
   seen.kind = box->objectName();
   seen.title = box->windowTitle();
   for (const QLabel* label : box->findChildren<QLabel*>()) {
-    if (!label->pixmap().isNull()) seen.hasIcon = true;
+    if (!label->pixmap().isNull())
+      seen.hasIcon = true;
     else if (!label->text().isEmpty() && seen.text.isEmpty()) {
       seen.text = label->text();
       const QRect area = label->contentsRect();
-      const QRect needed = label->fontMetrics().boundingRect(
-          QRect(0, 0, area.width(), 1 << 20), Qt::TextWordWrap, label->text());
+      const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, area.width(), 1 << 20),
+                                                             Qt::TextWordWrap, label->text());
       seen.textFits = needed.width() <= area.width() && needed.height() <= area.height();
     }
   }

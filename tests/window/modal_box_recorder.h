@@ -15,12 +15,12 @@ class QWidget;
 namespace veltrano {
 
 struct SeenBox {
-  QString kind;         // object name: "MessageBox" or "ErrorBox"
+  QString kind;  // object name: "MessageBox" or "ErrorBox"
   QString title;
   QString text;
-  bool hasIcon = false; // any picture beside the text
+  bool hasIcon = false;  // any picture beside the text
   bool isCritical = false;
-  QStringList buttons;  // their texts, mnemonics removed
+  QStringList buttons;         // their texts, mnemonics removed
   bool buttonHasIcon = false;  // any picture on a button
   QString defaultButton;
   QString focusedButton;

@@ -65,18 +65,18 @@ void PasteTest::PasteKeepsTheTextUpToItsFirstLineBreak_data() {
   QTest::addColumn<int>("way");
   QTest::addColumn<QString>("after");
   const int all = -1;
-  QTest::newRow("LF after a number from a terminal")
-      << "50" << all << "20\n" << int(PasteWay::kCtrlV) << "20";
-  QTest::newRow("CRLF after a spreadsheet cell")
-      << "50" << all << "20\r\n" << int(PasteWay::kCtrlV) << "20";
+  QTest::newRow("LF after a number from a terminal") << "50" << all << "20\n"
+                                                     << int(PasteWay::kCtrlV) << "20";
+  QTest::newRow("CRLF after a spreadsheet cell") << "50" << all << "20\r\n"
+                                                 << int(PasteWay::kCtrlV) << "20";
   QTest::newRow("CR, the text after it dropped")
       << "50" << all << "12.5\r7" << int(PasteWay::kShiftInsert) << "12.5";
   QTest::newRow("U+2028 line separator, the text after it dropped")
       << "50" << all << QStringLiteral("3E2\u20284") << int(PasteWay::kContextMenu) << "3E2";
   QTest::newRow("U+2029 paragraph separator, the text after it dropped")
       << "50" << all << QStringLiteral("7\u2029\u20298") << int(PasteWay::kCtrlV) << "7";
-  QTest::newRow("three lines: only the first")
-      << "50" << all << "1\n2\n3\n" << int(PasteWay::kCtrlV) << "1";
+  QTest::newRow("three lines: only the first") << "50" << all << "1\n2\n3\n"
+                                               << int(PasteWay::kCtrlV) << "1";
   QTest::newRow("a line break first: the selection goes, nothing comes")
       << "50" << all << "\n20" << int(PasteWay::kCtrlV) << "";
   QTest::newRow("inside the text: only the first line inserted")
@@ -96,8 +96,10 @@ void PasteTest::PasteKeepsTheTextUpToItsFirstLineBreak() {
   QLineEdit* edit = form->Edit1;
   edit->setFocus(Qt::OtherFocusReason);
   edit->setText(before);
-  if (cursor < 0) edit->selectAll();
-  else edit->setCursorPosition(cursor);
+  if (cursor < 0)
+    edit->selectAll();
+  else
+    edit->setCursorPosition(cursor);
   QGuiApplication::clipboard()->setText(pasted);
 
   PasteInto(edit, static_cast<PasteWay>(way));

@@ -27,7 +27,8 @@ void TypefaceTest::ChoosesTheInstalledFamily_data() {
   QTest::newRow("Arial Black missing") << "Arial Black" << debian << "DejaVu Sans";
   QTest::newRow("Nina missing") << "Nina" << debian << "DejaVu Sans";
   QTest::newRow("Arial installed") << "Arial" << (debian + QStringList{"Arial"}) << "Arial";
-  QTest::newRow("installed, other case") << "Arial" << QStringList{"arial", "Liberation Sans"} << "Arial";
+  QTest::newRow("installed, other case")
+      << "Arial" << QStringList{"arial", "Liberation Sans"} << "Arial";
   QTest::newRow("Arial Black installed beside Arial")
       << "Arial Black" << QStringList{"Arial", "Arial Black", "DejaVu Sans"} << "Arial Black";
   QTest::newRow("first stand-in missing") << "Arial" << QStringList{"DejaVu Sans"} << "DejaVu Sans";

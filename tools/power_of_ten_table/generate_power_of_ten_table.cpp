@@ -39,7 +39,8 @@ int main() {
   for (int j = kPowerOfTenFirstIndex; j <= kPowerOfTenLastIndex; ++j) {
     mpfr_set_ui(power, 10, MPFR_RNDN);
     mpfr_pow_si(power, power, static_cast<long>(kPowerOfTenStep) * j, MPFR_RNDZ);
-    const mpfr_exp_t exponent = mpfr_get_z_2exp(significand, power);  // power = significand · 2^exponent
+    const mpfr_exp_t exponent =
+        mpfr_get_z_2exp(significand, power);  // power = significand · 2^exponent
     if (mpz_sizeinbase(significand, 2) != 128) return 1;
     mpz_t part;
     mpz_init(part);

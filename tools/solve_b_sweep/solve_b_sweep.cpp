@@ -29,7 +29,8 @@
 
 namespace {
 
-constexpr const char* kHelp = R"(Usage: solve_b_sweep [--count N] [--group S] [--from X --to Y] [--log] [--top K]
+constexpr const char* kHelp =
+    R"(Usage: solve_b_sweep [--count N] [--group S] [--from X --to Y] [--log] [--top K]
 
 Solves B - ln B = b for N values of b below 1 and reports how the runs end,
 the K longest runs (b, passes of the loop, time) and any run whose end
@@ -147,19 +148,32 @@ int main(int argc, char** argv) {
       }
       return argv[++i];
     };
-    if (arg == "--count") count = std::atol(next());
-    else if (arg == "--group") format.groupSeparator = next();
-    else if (arg == "--from") { from = std::strtold(next(), nullptr); rangeGiven = true; }
-    else if (arg == "--to") { to = std::strtold(next(), nullptr); rangeGiven = true; }
-    else if (arg == "--log") logarithmic = true;
-    else if (arg == "--top") top = std::atol(next());
-    else if (arg == "--help" || arg == "-h") { std::fputs(kHelp, stdout); return 0; }
-    else {
+    if (arg == "--count")
+      count = std::atol(next());
+    else if (arg == "--group")
+      format.groupSeparator = next();
+    else if (arg == "--from") {
+      from = std::strtold(next(), nullptr);
+      rangeGiven = true;
+    } else if (arg == "--to") {
+      to = std::strtold(next(), nullptr);
+      rangeGiven = true;
+    } else if (arg == "--log")
+      logarithmic = true;
+    else if (arg == "--top")
+      top = std::atol(next());
+    else if (arg == "--help" || arg == "-h") {
+      std::fputs(kHelp, stdout);
+      return 0;
+    } else {
       std::fputs(kHelp, stderr);
       return 2;
     }
   }
-  if (!logarithmic && !rangeGiven) { from = 0.0L; to = 1.0L; }
+  if (!logarithmic && !rangeGiven) {
+    from = 0.0L;
+    to = 1.0L;
+  }
 
   std::map<std::string, long> tally;
   std::vector<Run> longest, slowest;
@@ -173,9 +187,9 @@ int main(int argc, char** argv) {
   };
   for (long k = 0; k < count; ++k) {
     const long double u = (k + 0.5L) / count;
-    const long double b = logarithmic
-        ? 1.0L - std::exp(std::log(from) + u * (std::log(to) - std::log(from)))
-        : from + u * (to - from);
+    const long double b =
+        logarithmic ? 1.0L - std::exp(std::log(from) + u * (std::log(to) - std::log(from)))
+                    : from + u * (to - from);
     unsigned long long passes = 0;
     const auto start = std::chrono::steady_clock::now();
     const Ending ending = EndingOf(
@@ -184,8 +198,8 @@ int main(int argc, char** argv) {
           return std::string("root");
         },
         passes);
-    const double us = std::chrono::duration<double, std::micro>(
-        std::chrono::steady_clock::now() - start).count();
+    const double us =
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
     totalSeconds += us * 1e-6;
     totalPasses += ending.passes;
     ++tally[ending.outcome];
@@ -210,13 +224,14 @@ int main(int argc, char** argv) {
     }
 
     const Run run{b, ending, us};
-    keep(longest, run, [](const Run& x, const Run& y) { return x.ending.passes > y.ending.passes; });
+    keep(longest, run,
+         [](const Run& x, const Run& y) { return x.ending.passes > y.ending.passes; });
     keep(slowest, run, [](const Run& x, const Run& y) { return x.microseconds > y.microseconds; });
   }
 
   std::printf("%s b, %ld values, group separator \"%s\": %.3f s in SolveB, %llu passes\n",
-              logarithmic ? "1 - b logarithmic" : "b even", count,
-              format.groupSeparator.c_str(), totalSeconds, totalPasses);
+              logarithmic ? "1 - b logarithmic" : "b even", count, format.groupSeparator.c_str(),
+              totalSeconds, totalPasses);
   std::printf("  range %.3Lg .. %.3Lg\n", from, to);
   for (const auto& [outcome, n] : tally) std::printf("  ends %-14s %ld\n", outcome.c_str(), n);
   std::printf("  runs that repeat without the guard: %ld, ended by the guard: %ld\n", repeats,
@@ -231,9 +246,15 @@ int main(int argc, char** argv) {
       for (int repeat = 0; repeat < 5; ++repeat) {
         unsigned long long passes = 0;
         const auto start = std::chrono::steady_clock::now();
-        EndingOf([&] { veltrano::SolveB(run.b, format, &passes); return std::string(); }, passes);
+        EndingOf(
+            [&] {
+              veltrano::SolveB(run.b, format, &passes);
+              return std::string();
+            },
+            passes);
         best = std::min(best, std::chrono::duration<double, std::micro>(
-                                  std::chrono::steady_clock::now() - start).count());
+                                  std::chrono::steady_clock::now() - start)
+                                  .count());
       }
       std::printf("    b = %.21Lg  passes = %llu  time = %.1f us  ends: %s\n", run.b,
                   run.ending.passes, best, run.ending.outcome.c_str());

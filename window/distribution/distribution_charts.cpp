@@ -15,7 +15,6 @@
 #include <cmath>
 #include <utility>
 
-
 namespace veltrano {
 
 namespace {
@@ -86,14 +85,14 @@ DistributionCharts::DistributionCharts(QChartView& densityView, QChartView& shar
   const QPen oneOverEPen = Pen("#9c27b0", 1.2, Qt::DotLine);
 
   moliere_ = AddSeries(*density_, QStringLiteral("Molière"), Pen("#1f4e9c", 2.2, Qt::SolidLine));
-  gaussian_ = AddSeries(*density_, QStringLiteral("Gaussian"),
-                        Pen("#e07b00", 1.6, Qt::DashLine));
-  singleScattering_ = AddSeries(*density_, QStringLiteral("single scattering"),
-                                Pen("#2e8b57", 1.6, Qt::DashLine));
+  gaussian_ = AddSeries(*density_, QStringLiteral("Gaussian"), Pen("#e07b00", 1.6, Qt::DashLine));
+  singleScattering_ =
+      AddSeries(*density_, QStringLiteral("single scattering"), Pen("#2e8b57", 1.6, Qt::DashLine));
   formThetaMarker_ = AddSeries(*density_, QStringLiteral("form's θ"), markerPen);
   oneOverEMarker_ = AddSeries(*density_, QStringLiteral("exact 1/e angle"), oneOverEPen);
 
-  shareWithin_ = AddSeries(*share_, QStringLiteral("share within θ"), Pen("#1f4e9c", 2.2, Qt::SolidLine));
+  shareWithin_ =
+      AddSeries(*share_, QStringLiteral("share within θ"), Pen("#1f4e9c", 2.2, Qt::SolidLine));
   shareFormThetaMarker_ = AddSeries(*share_, QString(), markerPen);
   shareOneOverEMarker_ = AddSeries(*share_, QString(), oneOverEPen);
   share_->legend()->hide();
@@ -124,8 +123,7 @@ DistributionCharts::DistributionCharts(QChartView& densityView, QChartView& shar
   shareAxis_->setLabelFormat(QStringLiteral("%.1f"));
   share_->addAxis(shareThetaAxis_, Qt::AlignBottom);
   share_->addAxis(shareAxis_, Qt::AlignLeft);
-  for (QAbstractSeries* series : share_->series())
-    Attach(series, shareThetaAxis_, shareAxis_);
+  for (QAbstractSeries* series : share_->series()) Attach(series, shareThetaAxis_, shareAxis_);
 
   for (QChart* chart : {density_, share_})
     QObject::connect(chart, &QChart::plotAreaChanged, chart, [this] { AlignPlotAreas(); });

@@ -11,9 +11,7 @@
 
 namespace veltrano {
 
-bool WritePng(QWidget& picture, const QString& path) {
-  return picture.grab().save(path, "PNG");
-}
+bool WritePng(QWidget& picture, const QString& path) { return picture.grab().save(path, "PNG"); }
 
 bool WriteSvg(QWidget& picture, const QString& title, const QString& path) {
   QSvgGenerator svg;

@@ -89,17 +89,20 @@ void DistributionWindow::ShowSummaryAndNote() {
                  shown(oneOverE), percentOff >= 0 ? QStringLiteral("+") : QString(),
                  ShownNumber(percentOff, 2, format)));
     if (calculations_.latestFailed)
-      note << QStringLiteral("The latest calculation in the main window failed: this window "
-                             "still shows the last successful one.");
+      note << QStringLiteral(
+          "The latest calculation in the main window failed: this window "
+          "still shows the last successful one.");
     if (!distribution_->Trusted())
-      note << QStringLiteral("B = %1 is below %2: the foil is too thin for Molière's expansion "
-                             "to be trusted. The curve is computed all the same, but read it "
-                             "as a rough guide, the tail least of all.")
+      note << QStringLiteral(
+                  "B = %1 is below %2: the foil is too thin for Molière's expansion "
+                  "to be trusted. The curve is computed all the same, but read it "
+                  "as a rough guide, the tail least of all.")
                   .arg(shown(source.B), shown(kMoliereTrustedFromB));
   } else if (calculations_.lastSuccessful) {
     ui_.Summary->setText(QString());
     note << QStringLiteral("χc = %1 rad and B = %2 give no distribution to draw.")
-                .arg(shown(calculations_.lastSuccessful->chiC), shown(calculations_.lastSuccessful->B));
+                .arg(shown(calculations_.lastSuccessful->chiC),
+                     shown(calculations_.lastSuccessful->B));
   } else {
     ui_.Summary->setText(QString());
     note << (calculations_.latestFailed
@@ -118,12 +121,12 @@ void DistributionWindow::ShowConeShare() {
     return;
   }
   if (ui_.ConeAngle->text().trimmed().isEmpty()) {
-    ui_.ConeShare->setText(QStringLiteral("Type a half-angle to read the share inside and outside the cone."));
+    ui_.ConeShare->setText(
+        QStringLiteral("Type a half-angle to read the share inside and outside the cone."));
     return;
   }
-  const std::optional<double> halfAngle =
-      HalfAngleRadians(ui_.ConeAngle->text(), ui_.ConeUnit->currentIndex() == 1,
-                       calculations_.numberFormat);
+  const std::optional<double> halfAngle = HalfAngleRadians(
+      ui_.ConeAngle->text(), ui_.ConeUnit->currentIndex() == 1, calculations_.numberFormat);
   if (!halfAngle) {
     ui_.ConeShare->setText(QStringLiteral("Not a half-angle: type a number, 0 or more."));
     return;
@@ -132,8 +135,8 @@ void DistributionWindow::ShowConeShare() {
   auto percent = [&](double share) {
     return ShownNumber(100 * share, kShownDigits, calculations_.numberFormat);
   };
-  ui_.ConeShare->setText(QStringLiteral("inside: %1 %   outside: %2 %")
-                             .arg(percent(inside), percent(1 - inside)));
+  ui_.ConeShare->setText(
+      QStringLiteral("inside: %1 %   outside: %2 %").arg(percent(inside), percent(1 - inside)));
 }
 
 void DistributionWindow::ShowReadout(std::optional<double> thetaDegrees) {
@@ -147,7 +150,9 @@ void DistributionWindow::ShowReadout(std::optional<double> thetaDegrees) {
     return;
   }
   const double theta = *thetaDegrees / kDegreesPerRadian;
-  auto shown = [&](double value) { return ShownNumber(value, kShownDigits, calculations_.numberFormat); };
+  auto shown = [&](double value) {
+    return ShownNumber(value, kShownDigits, calculations_.numberFormat);
+  };
   ui_.Readout->setText(QStringLiteral("θ = %1°   relative density = %2   share within = %3")
                            .arg(shown(*thetaDegrees), shown(distribution_->RelativeDensity(theta)),
                                 shown(distribution_->ShareWithin(theta))));
@@ -157,7 +162,8 @@ bool DistributionWindow::eventFilter(QObject* watched, QEvent* event) {
   for (QChartView* view : {ui_.DensityView, ui_.ShareView}) {
     if (watched != view->viewport()) continue;
     if (event->type() == QEvent::MouseMove)
-      ShowReadout(charts_->ThetaDegreesAt(*view, static_cast<QMouseEvent*>(event)->position().toPoint()));
+      ShowReadout(
+          charts_->ThetaDegreesAt(*view, static_cast<QMouseEvent*>(event)->position().toPoint()));
     else if (event->type() == QEvent::Leave)
       ShowReadout(std::nullopt);
   }
@@ -177,15 +183,21 @@ void DistributionWindow::Export(ExportKind kind) {
       {"Export table (TSV)", "angular-distribution.tsv", "Tab-separated table (*.tsv *.txt)"},
   };
   const Choice& choice = kChoices[static_cast<int>(kind)];
-  const QString path = QFileDialog::getSaveFileName(
-      this, QString::fromUtf8(choice.caption), QString::fromUtf8(choice.fileName),
-      QString::fromUtf8(choice.filter));
+  const QString path = QFileDialog::getSaveFileName(this, QString::fromUtf8(choice.caption),
+                                                    QString::fromUtf8(choice.fileName),
+                                                    QString::fromUtf8(choice.filter));
   if (path.isEmpty()) return;
   bool written = false;
   switch (kind) {
-    case ExportKind::kPng: written = WritePng(*ui_.Picture, path); break;
-    case ExportKind::kSvg: written = WriteSvg(*ui_.Picture, windowTitle(), path); break;
-    case ExportKind::kTsv: written = WriteTsv(*calculations_.lastSuccessful, path); break;
+    case ExportKind::kPng:
+      written = WritePng(*ui_.Picture, path);
+      break;
+    case ExportKind::kSvg:
+      written = WriteSvg(*ui_.Picture, windowTitle(), path);
+      break;
+    case ExportKind::kTsv:
+      written = WriteTsv(*calculations_.lastSuccessful, path);
+      break;
   }
   if (!written)
     QMessageBox::warning(this, windowTitle(), QStringLiteral("Could not write %1.").arg(path));
