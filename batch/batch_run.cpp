@@ -4,10 +4,10 @@
 #include <ostream>
 
 #include "batch/distribution_source.h"
-#include "scattering/angular_distribution.h"
-#include "scattering/calculation.h"
-#include "scattering/error_box_text.h"
-#include "scattering/errors.h"
+#include "scattering/distribution/angular_distribution.h"
+#include "scattering/form/calculation.h"
+#include "scattering/form/error_box_text.h"
+#include "scattering/form/errors.h"
 
 namespace veltrano::batch {
 

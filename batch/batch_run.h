@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "scattering/number_format.h"
+#include "scattering/form/number_format.h"
 
 namespace veltrano::batch {
 

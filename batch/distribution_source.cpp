@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "batch/batch_run.h"
-#include "scattering/boxes.h"
-#include "scattering/number_parsing.h"
+#include "scattering/form/boxes.h"
+#include "scattering/form/number_parsing.h"
 
 namespace veltrano::batch {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "scattering/angular_distribution.h"
-#include "scattering/number_format.h"
+#include "scattering/distribution/angular_distribution.h"
+#include "scattering/form/number_format.h"
 
 namespace veltrano::batch {
 

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "batch/batch_run.h"
-#include "scattering/regional_settings.h"
+#include "scattering/form/regional_settings.h"
 
 namespace {
 

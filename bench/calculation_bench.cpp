@@ -4,10 +4,10 @@
 #include <array>
 #include <string>
 
-#include "scattering/calculation.h"
-#include "scattering/newton_loop.h"
-#include "scattering/residual_rounding.h"
-#include "scattering/solve_b.h"
+#include "scattering/form/calculation.h"
+#include "scattering/form/newton_loop.h"
+#include "scattering/form/residual_rounding.h"
+#include "scattering/form/solve_b.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "scattering/angular_distribution.h"
+#include "scattering/distribution/angular_distribution.h"
 
 namespace {
 

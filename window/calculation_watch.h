@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "scattering/boxes.h"
-#include "scattering/calculation.h"
+#include "scattering/form/boxes.h"
+#include "scattering/form/calculation.h"
 
 namespace veltrano {
 

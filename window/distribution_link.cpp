@@ -13,7 +13,7 @@
 #include <memory>
 #include <optional>
 
-#include "scattering/number_parsing.h"
+#include "scattering/form/number_parsing.h"
 #include "window/tform1.h"
 #include "window/window_placement.h"
 

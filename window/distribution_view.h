@@ -10,8 +10,8 @@
 
 #include <optional>
 
-#include "scattering/angular_distribution.h"
-#include "scattering/number_format.h"
+#include "scattering/distribution/angular_distribution.h"
+#include "scattering/form/number_format.h"
 
 class QWidget;
 

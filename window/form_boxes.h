@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "scattering/calculation.h"
+#include "scattering/form/calculation.h"
 
 class QLineEdit;
 

@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QEvent>
 
-#include "scattering/calculation.h"
-#include "scattering/errors.h"
-#include "scattering/regional_settings.h"
+#include "scattering/form/calculation.h"
+#include "scattering/form/errors.h"
+#include "scattering/form/regional_settings.h"
 #include "window/calculation_watch.h"
 #include "window/error_box.h"
 #include "window/first_line_paste.h"

@@ -8,7 +8,7 @@
 
 #include <QWidget>
 
-#include "scattering/number_format.h"
+#include "scattering/form/number_format.h"
 #include "ui_main_window.h"
 
 namespace veltrano {

@@ -1,6 +1,6 @@
 // Molière's distribution against an independent 50-digit computation of the
 // same integrals and against the published values of its functions.
-#include "scattering/angular_distribution.h"
+#include "scattering/distribution/angular_distribution.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "scattering/angular_distribution.h"
+#include "scattering/distribution/angular_distribution.h"
 
 namespace veltrano {
 namespace {

@@ -8,11 +8,11 @@
 
 #include <gtest/gtest.h>
 
-#include "scattering/decimal_digits.h"
-#include "scattering/number_parsing.h"
-#include "scattering/number_text.h"
-#include "scattering/power_of_ten_table.h"
-#include "scattering/same_bits.h"
+#include "scattering/form/decimal_digits.h"
+#include "scattering/form/number_parsing.h"
+#include "scattering/form/number_text.h"
+#include "scattering/form/power_of_ten_table.h"
+#include "scattering/form/same_bits.h"
 #include "tests/support/mpfr_reference.h"
 
 namespace veltrano {

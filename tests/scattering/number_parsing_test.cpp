@@ -1,4 +1,4 @@
-#include "scattering/number_parsing.h"
+#include "scattering/form/number_parsing.h"
 
 #include <cfloat>
 #include <cmath>
@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "scattering/errors.h"
-#include "scattering/same_bits.h"
+#include "scattering/form/errors.h"
+#include "scattering/form/same_bits.h"
 #include "tests/support/number_formats.h"
 #include "tests/support/case_name.h"
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "scattering/calculation.h"
+#include "scattering/form/calculation.h"
 
 namespace veltrano::test_support {
 

@@ -15,7 +15,7 @@
 #include "form_fixture.h"
 #include "core_reference.h"
 #include "modal_box_recorder.h"
-#include "scattering/calculation.h"
+#include "scattering/form/calculation.h"
 #include "tests/support/number_formats.h"
 
 namespace veltrano {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core_reference.h"
-#include "scattering/angular_distribution.h"
-#include "scattering/number_parsing.h"
+#include "scattering/distribution/angular_distribution.h"
+#include "scattering/form/number_parsing.h"
 
 namespace veltrano {
 

@@ -11,8 +11,8 @@
 #include "form_fixture.h"
 #include "core_reference.h"
 #include "modal_box_recorder.h"
-#include "scattering/calculation.h"
-#include "scattering/errors.h"
+#include "scattering/form/calculation.h"
+#include "scattering/form/errors.h"
 #include "tests/support/number_formats.h"
 
 namespace veltrano {

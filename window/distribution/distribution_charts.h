@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "scattering/angular_distribution.h"
+#include "scattering/distribution/angular_distribution.h"
 
 class QChart;
 class QChartView;

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "scattering/angular_distribution.h"
+#include "scattering/distribution/angular_distribution.h"
 
 class QWidget;
 

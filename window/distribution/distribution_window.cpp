@@ -8,7 +8,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "scattering/number_parsing.h"
+#include "scattering/form/number_parsing.h"
 #include "window/distribution/distribution_export.h"
 #include "window/distribution/shown_number.h"
 

@@ -1,7 +1,7 @@
-#include "scattering/solve_b.h"
+#include "scattering/form/solve_b.h"
 
-#include "scattering/newton_loop.h"
-#include "scattering/residual_rounding.h"
+#include "scattering/form/newton_loop.h"
+#include "scattering/form/residual_rounding.h"
 
 namespace veltrano {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "scattering/boxes.h"
-#include "scattering/number_format.h"
+#include "scattering/form/boxes.h"
+#include "scattering/form/number_format.h"
 
 namespace veltrano {
 

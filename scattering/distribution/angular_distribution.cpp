@@ -1,4 +1,4 @@
-#include "scattering/angular_distribution.h"
+#include "scattering/distribution/angular_distribution.h"
 
 #include <cmath>
 #include <numbers>
@@ -7,7 +7,7 @@
 
 #include <boost/math/tools/roots.hpp>
 
-#include "scattering/moliere_functions.h"
+#include "scattering/distribution/moliere_functions.h"
 
 namespace veltrano {
 

@@ -3,8 +3,8 @@
 #include <numbers>
 #include <stdexcept>
 
-#include "scattering/angular_distribution.h"
-#include "scattering/moliere_functions.h"
+#include "scattering/distribution/angular_distribution.h"
+#include "scattering/distribution/moliere_functions.h"
 
 namespace veltrano {
 

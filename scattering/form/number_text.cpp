@@ -1,9 +1,9 @@
-#include "scattering/number_text.h"
+#include "scattering/form/number_text.h"
 
 #include <cfloat>
 #include <cmath>
 
-#include "scattering/decimal_digits.h"
+#include "scattering/form/decimal_digits.h"
 
 namespace veltrano {
 namespace {

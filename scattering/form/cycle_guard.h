@@ -18,7 +18,7 @@
 
 #include <cstdint>
 
-#include "scattering/same_bits.h"
+#include "scattering/form/same_bits.h"
 
 namespace veltrano {
 

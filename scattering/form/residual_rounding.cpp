@@ -1,11 +1,11 @@
-#include "scattering/residual_rounding.h"
+#include "scattering/form/residual_rounding.h"
 
 #include <cmath>
 #include <string_view>
 #include <utility>
 
-#include "scattering/number_parsing.h"
-#include "scattering/number_text.h"
+#include "scattering/form/number_parsing.h"
+#include "scattering/form/number_text.h"
 
 namespace veltrano {
 

@@ -1,4 +1,4 @@
-#include "scattering/boxes.h"
+#include "scattering/form/boxes.h"
 
 namespace veltrano {
 

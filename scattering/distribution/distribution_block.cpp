@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "scattering/angular_distribution.h"
+#include "scattering/distribution/angular_distribution.h"
 
 namespace veltrano {
 

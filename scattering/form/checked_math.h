@@ -17,7 +17,7 @@
 
 #include <cmath>
 
-#include "scattering/errors.h"
+#include "scattering/form/errors.h"
 
 namespace veltrano::checked {
 

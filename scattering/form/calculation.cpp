@@ -1,11 +1,11 @@
-#include "scattering/calculation.h"
+#include "scattering/form/calculation.h"
 
-#include "scattering/checked_math.h"
-#include "scattering/errors.h"
-#include "scattering/formulas.h"
-#include "scattering/number_parsing.h"
-#include "scattering/number_text.h"
-#include "scattering/solve_b.h"
+#include "scattering/form/checked_math.h"
+#include "scattering/form/errors.h"
+#include "scattering/form/formulas.h"
+#include "scattering/form/number_parsing.h"
+#include "scattering/form/number_text.h"
+#include "scattering/form/solve_b.h"
 
 namespace veltrano {
 

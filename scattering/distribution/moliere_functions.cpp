@@ -1,4 +1,4 @@
-#include "scattering/moliere_functions.h"
+#include "scattering/distribution/moliere_functions.h"
 
 #include <array>
 #include <cmath>

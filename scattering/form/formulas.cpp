@@ -1,6 +1,6 @@
-#include "scattering/formulas.h"
+#include "scattering/form/formulas.h"
 
-#include "scattering/checked_math.h"
+#include "scattering/form/checked_math.h"
 
 namespace veltrano {
 
