@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "scattering/distribution/distribution_source.h"
+
 namespace veltrano {
 
 // Below this B the expansion is computed all the same but not trusted.
@@ -80,14 +82,6 @@ struct DistributionRow {
 std::vector<double> TableAnglesDegrees(double formThetaDegrees);
 std::vector<DistributionRow> Tabulate(const AngularDistribution& distribution,
                                       double formThetaDegrees);
-
-// What one calculation gives the distribution: χc (rad), B and the form's θ
-// (degrees), or why there is none.
-struct DistributionSource {
-  double chiC = 0;
-  double B = 0;
-  double formThetaDegrees = 0;
-};
 
 // One block of the TSV table, as `veltrano-batch --distribution` prints it
 // and the distribution window exports it: the "# line N: ..." line, the
