@@ -3,7 +3,7 @@
 #include <istream>
 #include <ostream>
 
-#include "scattering/distribution/angular_distribution.h"
+#include "scattering/distribution/distribution_block.h"
 #include "scattering/distribution/distribution_source.h"
 #include "scattering/form/calculation.h"
 #include "scattering/form/error_box_text.h"
@@ -53,7 +53,7 @@ std::vector<std::string_view> SplitFields(std::string_view line) {
 }
 
 int RunBatch(std::istream& in, std::ostream& out, std::ostream& err, const NumberFormat& format,
-             BatchOutput output) {
+             BatchOutput output, const std::optional<Detector>& detector) {
   const bool distribution = output == BatchOutput::kDistribution;
   int status = 0;
   std::string line;
@@ -76,7 +76,7 @@ int RunBatch(std::istream& in, std::ostream& out, std::ostream& err, const Numbe
     if (distribution) {
       std::string failure;
       const std::optional<DistributionSource> source = DistributionSourceOf(outcome, failure);
-      WriteDistributionBlock(out, lineNumber, source, failure);
+      WriteDistributionBlock(out, lineNumber, source, failure, detector);
     } else {
       out << OutcomeLine(outcome) << '\n';
     }

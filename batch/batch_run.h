@@ -4,11 +4,13 @@
 
 #include <array>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "scattering/form/calculation.h"
+#include "scattering/distribution/detector.h"
 #include "scattering/form/number_format.h"
 
 namespace veltrano::batch {
@@ -41,8 +43,10 @@ enum class BatchOutput {
 // `out` for each; blocks are separated by two empty lines. A line that does
 // not hold exactly six fields gets an error naming its line number on `err`
 // and an empty line (or a block saying so) on `out`, so that the output stays
-// aligned with the input. Returns 0, or 1 when any line was malformed.
+// aligned with the input. Returns 0, or 1 when any line was malformed. With
+// a detector, each distribution block also says what it sees.
 int RunBatch(std::istream& in, std::ostream& out, std::ostream& err, const NumberFormat& format,
-             BatchOutput output = BatchOutput::kResults);
+             BatchOutput output = BatchOutput::kResults,
+             const std::optional<Detector>& detector = std::nullopt);
 
 }  // namespace veltrano::batch

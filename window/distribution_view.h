@@ -10,7 +10,7 @@
 
 #include <optional>
 
-#include "scattering/distribution/angular_distribution.h"
+#include "scattering/distribution/distribution_source.h"
 #include "scattering/form/number_format.h"
 
 class QWidget;

@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "scattering/distribution/angular_distribution.h"
+#include "scattering/distribution/distribution_table.h"
 
 class QChart;
 class QChartView;
