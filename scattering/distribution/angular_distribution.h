@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "scattering/distribution/distribution_source.h"
+
 namespace veltrano {
 
 // Below this B the expansion is computed all the same but not trusted.
@@ -99,14 +101,6 @@ inline constexpr std::array<DistributionColumn, 6> kDistributionColumns{{
 std::vector<double> TableAnglesDegrees(double formThetaDegrees);
 std::vector<DistributionRow> Tabulate(const AngularDistribution& distribution,
                                       double formThetaDegrees);
-
-// What one calculation gives the distribution: χc (rad), B and the form's θ
-// (degrees), or why there is none.
-struct DistributionSource {
-  double chiC = 0;
-  double B = 0;
-  double formThetaDegrees = 0;
-};
 
 // One block of the TSV table, as `veltrano-batch --distribution` prints it
 // and the distribution window exports it: the "# line N: ..." line, the
