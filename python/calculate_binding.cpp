@@ -201,6 +201,11 @@ std::string InputText(py::handle value, const char* name, const NumberFormat& fo
   if (PyUnicode_Check(object)) return Utf8(value);
   if (PyFloat_Check(object))
     return WithDecimalSeparator(FloatRepr(PyFloat_AS_DOUBLE(object)), format);
+  if (PyLong_CheckExact(object)) {  // the common case, without a Python string
+    int overflow = 0;
+    const long long integer = PyLong_AsLongLongAndOverflow(object, &overflow);
+    if (overflow == 0) return std::to_string(integer);
+  }
   if (PyIndex_Check(object)) {  // int, bool and numpy's integers
     const py::object integer = py::reinterpret_steal<py::object>(PyNumber_Index(object));
     if (!integer) throw py::error_already_set();
