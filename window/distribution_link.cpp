@@ -52,8 +52,8 @@ void PlaceBesideForm(QWidget& window, const TForm1& form) {
 
 }  // namespace
 
-DistributionLink::DistributionLink(TForm1& form, QStringList pluginFolders)
-    : QObject(&form), form_(form), pluginFolders_(std::move(pluginFolders)) {
+DistributionLink::DistributionLink(TForm1& form, QString pluginFolder)
+    : QObject(&form), form_(form), pluginFolder_(std::move(pluginFolder)) {
   calculations_.numberFormat = form.CurrentNumberFormat();
 
   auto* shortcut = new QShortcut(kOpenKey, &form);
@@ -74,15 +74,16 @@ DistributionLink::DistributionLink(TForm1& form, QStringList pluginFolders)
 QWidget* DistributionLink::Open() {
   if (window_ == nullptr) {
     QString error;
-    if (factory_ == nullptr) factory_ = LoadDistributionPlugin(pluginFolders_, error);
-    if (factory_ == nullptr) {
+    view_ = nullptr;
+    if (factory_ == nullptr) factory_ = LoadDistributionPlugin(pluginFolder_, error);
+    if (factory_ != nullptr) view_ = factory_->CreateView(&form_, error);
+    if (view_ == nullptr) {
       QMessageBox::warning(&form_, form_.windowTitle(),
                            QStringLiteral("The window \"Angular distribution\" could not be "
-                                          "loaded:\n%1")
+                                          "opened. The main window works as before.\n\n%1")
                                .arg(error));
       return nullptr;
     }
-    view_ = factory_->CreateView(&form_);
     window_ = view_->Window();
     view_->Follow(calculations_);
     PlaceBesideForm(*window_, form_);

@@ -51,8 +51,33 @@ DistributionWindow::DistributionWindow(QWidget* owner) : QWidget(owner, Qt::Wind
   Follow(calculations_);
 }
 
-void DistributionWindow::Follow(const FormCalculations& calculations) {
-  calculations_ = calculations;
+void DistributionWindow::Follow(const FormCalculations& calculations) noexcept {
+  try {
+    calculations_ = calculations;
+    ShowCalculations();
+  } catch (const std::exception& failure) {
+    ShowFailure(failure.what());
+  } catch (...) {
+    ShowFailure("an unknown failure");
+  }
+}
+
+void DistributionWindow::ShowFailure(const char* what) noexcept {
+  try {
+    distribution_.reset();
+    charts_->Clear();
+    for (QPushButton* button : {ui_.ExportPng, ui_.ExportSvg, ui_.ExportTsv})
+      button->setEnabled(false);
+    ui_.Summary->clear();
+    ui_.Note->setText(QStringLiteral("This window could not show the distribution: %1")
+                          .arg(QString::fromLocal8Bit(what)));
+    ui_.Note->show();
+  } catch (...) {
+    // Nothing more can be said.
+  }
+}
+
+void DistributionWindow::ShowCalculations() {
   distribution_.reset();
   if (const auto& source = calculations_.lastSuccessful) {
     try {

@@ -21,8 +21,8 @@ class DistributionWindow : public QWidget, public DistributionView {
   // A window of its own, owned by `owner` (may be null) and kept above it.
   explicit DistributionWindow(QWidget* owner = nullptr);
 
-  QWidget* Window() override { return this; }
-  void Follow(const FormCalculations& calculations) override;
+  QWidget* Window() noexcept override { return this; }
+  void Follow(const FormCalculations& calculations) noexcept override;
 
   // The distribution shown, if any.
   const std::optional<AngularDistribution>& Shown() const { return distribution_; }
@@ -34,6 +34,9 @@ class DistributionWindow : public QWidget, public DistributionView {
  private:
   enum class ExportKind { kPng, kSvg, kTsv };
 
+  void ShowCalculations();
+  // After a failure inside the window: says so, and shows nothing else.
+  void ShowFailure(const char* what) noexcept;
   void ShowSummaryAndNote();
   void ShowConeShare();
   void ShowReadout(std::optional<double> thetaDegrees);
