@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "scattering/form/number_parsing.h"
+#include "window/form_boxes.h"
 #include "window/tform1.h"
 #include "window/window_placement.h"
 
@@ -104,8 +105,11 @@ void DistributionLink::TakeCalculation(bool succeeded) {
     theta = PositiveValueOf(*form_.Edit14, format);
   }
   calculations_.latestFailed = !(chiC && B && theta);
-  if (!calculations_.latestFailed)
+  if (!calculations_.latestFailed) {
     calculations_.lastSuccessful = DistributionSource{*chiC, *B, *theta};
+    calculations_.inputs.clear();
+    for (const Box box : kInputBoxes) calculations_.inputs << BoxEdit(form_, box)->text();
+  }
   if (window_ != nullptr) view_->Follow(calculations_);
 }
 

@@ -44,15 +44,17 @@ DistributionWindowFactory* LoadDistributionPlugin(const QString& folder, QString
   if (iid != expected) {
     const QString version = VersionInInterfaceId(iid);
     if (!version.isNull())
-      error = QStringLiteral("%1 is from Veltrano %2, and this is Veltrano %3: "
-                             "install the two from the same build.")
+      error = QStringLiteral(
+                  "%1 is from Veltrano %2, and this is Veltrano %3: "
+                  "install the two from the same build.")
                   .arg(QDir::toNativeSeparators(file), version, VersionInInterfaceId(expected));
     else if (iid.isEmpty())
       error = QStringLiteral("%1 is not a plugin: %2")
                   .arg(QDir::toNativeSeparators(file), loader.errorString());
     else
-      error = QStringLiteral("%1 is not the plugin of the window \"Angular distribution\" "
-                             "(its interface is %2).")
+      error = QStringLiteral(
+                  "%1 is not the plugin of the window \"Angular distribution\" "
+                  "(its interface is %2).")
                   .arg(QDir::toNativeSeparators(file), iid);
     return nullptr;
   }

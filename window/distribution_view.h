@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QtPlugin>
 
 #include <optional>
@@ -23,6 +24,8 @@ namespace veltrano {
 struct FormCalculations {
   // χc, B and θ of the latest press that wrote all eight boxes, if any.
   std::optional<DistributionSource> lastSuccessful;
+  // The six input texts T, Z, z, A, t, a of that press, as typed.
+  QStringList inputs;
   // The latest press failed: lastSuccessful, if any, is from an earlier one.
   bool latestFailed = false;
   // The separators the main window reads and writes numbers with.

@@ -114,15 +114,14 @@ void DistributionLinkTest::ChartsAreLoadedOnlyWhenTheWindowFirstOpens() {
               {QString::fromLatin1(QTest::currentTestFunction())});
   QVERIFY(fresh.waitForFinished(60000));
   const QByteArray output = fresh.readAll();
-  QVERIFY2(fresh.exitStatus() == QProcess::NormalExit && fresh.exitCode() == 0,
-           output.constData());
+  QVERIFY2(fresh.exitStatus() == QProcess::NormalExit && fresh.exitCode() == 0, output.constData());
   QVERIFY2(output.contains("PASS   : veltrano::DistributionLinkTest::"
                            "ChartsAreLoadedOnlyWhenTheWindowFirstOpens"),
            output.constData());
 }
 
 void DistributionLinkTest::MissingOrStalePluginIsRefusedAndTheFormWorks_data() {
-  QTest::addColumn<QString>("folder");  // "": an empty folder
+  QTest::addColumn<QString>("folder");   // "": an empty folder
   QTest::addColumn<QByteArray>("file");  // written there as the plugin, if any
   QTest::addColumn<QString>("reason");
   QTest::newRow("no plugin") << QString() << QByteArray() << "There is no angular-distribution";
