@@ -3,58 +3,41 @@
 #include <istream>
 #include <ostream>
 
-#include "batch/distribution_source.h"
 #include "scattering/distribution/angular_distribution.h"
+#include "scattering/distribution/distribution_source.h"
 #include "scattering/form/calculation.h"
 #include "scattering/form/error_box_text.h"
 #include "scattering/form/errors.h"
 
 namespace veltrano::batch {
 
-namespace {
-
-// Stands in for the window: input boxes from the line, result boxes and
-// messages kept for printing.
-class LineWindow final : public CalculationWindow {
- public:
-  explicit LineWindow(const std::array<std::string_view, 6>& inputs) : inputs_(inputs) {}
-
-  std::string InputText(Box box) const override { return std::string(inputs_.at(InputIndex(box))); }
-  void SetResultText(Box box, std::string_view text) override {
-    results_.at(ResultIndex(box)) = text;
+CalculationOutcome CalculateOutcome(const std::array<std::string_view, 6>& inputs,
+                                    const NumberFormat& format) {
+  try {
+    return Calculate(inputs, format);
+  } catch (const Exception& error) {
+    CalculationOutcome outcome;
+    outcome.messages.push_back(ErrorBoxText(error.Message()));
+    return outcome;
   }
-  void ShowMessage(std::string_view text) override { messages_.emplace_back(text); }
+}
 
-  std::string Line() const {
-    std::string line;
-    for (const std::string& result : results_) {
-      line += result;
-      line += '\t';
-    }
-    for (size_t i = 0; i < messages_.size(); ++i) {
-      if (i > 0) line += " | ";
-      line += messages_[i];
-    }
-    return line;
+std::string OutcomeLine(const CalculationOutcome& outcome) {
+  std::string line;
+  for (const std::string& text : outcome.texts) {
+    line += text;
+    line += '\t';
   }
-
- private:
-  const std::array<std::string_view, 6>& inputs_;
-  std::array<std::string, 8> results_;
-  std::vector<std::string> messages_;
-};
-
-}  // namespace
+  for (size_t i = 0; i < outcome.messages.size(); ++i) {
+    if (i > 0) line += " | ";
+    line += outcome.messages[i];
+  }
+  return line;
+}
 
 std::string CalculateLine(const std::array<std::string_view, 6>& inputs,
                           const NumberFormat& format) {
-  LineWindow window(inputs);
-  try {
-    RunCalculation(window, format);
-  } catch (const Exception& error) {
-    window.ShowMessage(ErrorBoxText(error.Message()));
-  }
-  return window.Line();
+  return OutcomeLine(CalculateOutcome(inputs, format));
 }
 
 std::vector<std::string_view> SplitFields(std::string_view line) {
@@ -88,14 +71,14 @@ int RunBatch(std::istream& in, std::ostream& out, std::ostream& err, const Numbe
       status = 1;
       continue;
     }
-    const std::string results =
-        CalculateLine({fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]}, format);
+    const CalculationOutcome outcome = CalculateOutcome(
+        {fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]}, format);
     if (distribution) {
       std::string failure;
-      WriteDistributionBlock(out, lineNumber, DistributionSourceOf(results, format, failure),
-                             failure);
+      const std::optional<DistributionSource> source = DistributionSourceOf(outcome, failure);
+      WriteDistributionBlock(out, lineNumber, source, failure);
     } else {
-      out << results << '\n';
+      out << OutcomeLine(outcome) << '\n';
     }
   }
   out.flush();

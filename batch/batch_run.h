@@ -8,14 +8,23 @@
 #include <string_view>
 #include <vector>
 
+#include "scattering/form/calculation.h"
 #include "scattering/form/number_format.h"
 
 namespace veltrano::batch {
 
-// One calculation from fresh, empty result boxes: the texts of the boxes
-// 7..14 after it, TAB-separated, then a TAB and the messages in the order the
-// user would see them, joined by " | " (a text that is not a number appears
-// as the error box shows it, with its final full stop).
+// One calculation from fresh, empty result boxes; a text that is not a
+// number gives, as the outcome's one message, the text the window's error
+// box shows (with its final full stop).
+CalculationOutcome CalculateOutcome(const std::array<std::string_view, 6>& inputs,
+                                    const NumberFormat& format);
+
+// An outcome as one output line: the texts of the boxes 7..14, TAB-separated,
+// then a TAB and the messages in the order the user would see them, joined
+// by " | ".
+std::string OutcomeLine(const CalculationOutcome& outcome);
+
+// OutcomeLine(CalculateOutcome(inputs, format)).
 std::string CalculateLine(const std::array<std::string_view, 6>& inputs,
                           const NumberFormat& format);
 
