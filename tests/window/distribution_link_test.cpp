@@ -25,7 +25,8 @@ namespace {
 
 const QString kEntry = QString::fromUtf16(kOpenDistributionText);
 const QString kSummaryPattern = QStringLiteral(
-    "χc = (\\S+) rad\\s+B = (\\S+)\\s+form's θ = (\\S+)°\\s+exact 1/e angle = (\\S+)°");
+    "χc = (\\S+) rad\\s+B = (\\S+)\\s+θ₀ = (\\S+) mrad\\s+form's θ = (\\S+)°\\s+"
+    "exact 1/e angle = (\\S+)°");
 
 // The link as main() makes it, with the plugin from the build tree.
 DistributionLink& LinkTo(TForm1& form) {
@@ -232,11 +233,14 @@ void DistributionLinkTest::FollowsEveryCalculation() {
     const double oneOverE =
         AngularDistribution(core.chiC, core.B).OneOverEAngle() * kDegreesPerRadian;
     const std::vector<double> shown = NumbersShown(TextOf(window, "Summary"), kSummaryPattern);
-    QCOMPARE(shown.size(), 4u);
+    QCOMPARE(shown.size(), 5u);
     QVERIFY2(AgreesToSixDigits(shown[0], core.chiC), qPrintable(TextOf(window, "Summary")));
     QVERIFY(AgreesToSixDigits(shown[1], core.B));
-    QVERIFY(AgreesToSixDigits(shown[2], core.formThetaDegrees));
-    QVERIFY(AgreesToSixDigits(shown[3], oneOverE));
+    // The Gaussian core's rms projected angle: θ / √2, in mrad.
+    QVERIFY(AgreesToSixDigits(shown[2], core.formThetaDegrees / kDegreesPerRadian * 1000 /
+                                            std::sqrt(2.0)));
+    QVERIFY(AgreesToSixDigits(shown[3], core.formThetaDegrees));
+    QVERIFY(AgreesToSixDigits(shown[4], oneOverE));
     QVERIFY(TextOf(window, "Note").isEmpty());
   }
 }
