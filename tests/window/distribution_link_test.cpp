@@ -237,8 +237,8 @@ void DistributionLinkTest::FollowsEveryCalculation() {
     QVERIFY2(AgreesToSixDigits(shown[0], core.chiC), qPrintable(TextOf(window, "Summary")));
     QVERIFY(AgreesToSixDigits(shown[1], core.B));
     // The Gaussian core's rms projected angle: θ / √2, in mrad.
-    QVERIFY(AgreesToSixDigits(shown[2], core.formThetaDegrees / kDegreesPerRadian * 1000 /
-                                            std::sqrt(2.0)));
+    QVERIFY(AgreesToSixDigits(shown[2],
+                              core.formThetaDegrees / kDegreesPerRadian * 1000 / std::sqrt(2.0)));
     QVERIFY(AgreesToSixDigits(shown[3], core.formThetaDegrees));
     QVERIFY(AgreesToSixDigits(shown[4], oneOverE));
     QVERIFY(TextOf(window, "Note").isEmpty());
