@@ -155,8 +155,8 @@ std::optional<ExactDecimal> ExactDecimal::Times(const ExactDecimal& other) const
 long double ExactDecimal::Value() const {
   // The mantissa has at most 30 digits and 10^scale (scale ≤ 30) is a long
   // double near enough: the quotient is the same for the same decimal.
-  const long double high = static_cast<long double>(static_cast<unsigned long long>(
-      (mantissa < 0 ? -mantissa : mantissa) >> 64));
+  const long double high = static_cast<long double>(
+      static_cast<unsigned long long>((mantissa < 0 ? -mantissa : mantissa) >> 64));
   const long double low = static_cast<long double>(static_cast<unsigned long long>(
       (mantissa < 0 ? -mantissa : mantissa) & ~static_cast<unsigned long long>(0)));
   long double magnitude = high * 18446744073709551616.0L + low;
