@@ -4,8 +4,10 @@
 #include <optional>
 #include <ostream>
 
-#include "batch/distribution_source.h"
+#include <sstream>
+
 #include "scattering/distribution/angular_distribution.h"
+#include "scattering/distribution/distribution_source.h"
 #include "scattering/targets/form_inputs.h"
 #include "scattering/targets/input_error.h"
 
@@ -21,11 +23,6 @@ auto InField(std::string_view name, Read read) {
   } catch (const targets::InputError& error) {
     throw targets::InputError(std::string(name) + ": " + error.Fault(), error.Column());
   }
-}
-
-bool CopiedThrough(std::string_view line) {
-  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  return line.empty() || line.front() == '#';
 }
 
 }  // namespace
@@ -51,18 +48,26 @@ std::array<std::string, 6> TargetLineInputs(std::string_view line, const NumberF
 }
 
 int RunTargetBatch(std::istream& in, std::ostream& out, std::ostream& err,
-                   const NumberFormat& format, BatchOutput output) {
+                   const NumberFormat& format, BatchOutput output, ControlCharacters controls) {
   const bool distribution = output == BatchOutput::kDistribution;
+  const auto write = [&out, controls](const std::string& text) {
+    if (controls == ControlCharacters::kEscaped)
+      out << EscapeControlCharacters(text);
+    else
+      out << text;
+  };
   int status = 0;
-  bool firstBlock = true;
+  bool blockWritten = false;
   std::string line;
   for (long lineNumber = 1; std::getline(in, line); ++lineNumber) {
-    if (CopiedThrough(line)) {
-      out << line << '\n';
+    if (IsCopiedThrough(line)) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      write(line + '\n');
       continue;
     }
-    if (distribution && !firstBlock) out << "\n\n";
-    firstBlock = false;
+    std::ostringstream block;
+    if (distribution && blockWritten) block << "\n\n";
+    blockWritten = true;
     std::vector<std::string> notes;
     std::optional<std::array<std::string, 6>> inputs;
     std::string problem;
@@ -72,26 +77,31 @@ int RunTargetBatch(std::istream& in, std::ostream& out, std::ostream& err,
       problem = error.what();
     }
     for (const std::string& note : notes)
-      err << "veltrano-batch: line " << lineNumber << ": note: " << note << "\n";
+      err << "veltrano-batch: line " << lineNumber << ": note: " << EscapeControlCharacters(note)
+          << "\n";
     if (!inputs) {
-      err << "veltrano-batch: line " << lineNumber << ": " << problem << "\n";
+      err << "veltrano-batch: line " << lineNumber << ": " << EscapeControlCharacters(problem)
+          << "\n";
       if (distribution)
-        WriteDistributionBlock(out, lineNumber, std::nullopt, problem);
+        WriteDistributionBlock(block, lineNumber, std::nullopt, problem);
       else
-        out << '\n';
+        block << '\n';
+      write(block.str());
       status = 1;
       continue;
     }
     const std::array<std::string, 6>& six = *inputs;
-    const std::string results =
-        CalculateLine({six[0], six[1], six[2], six[3], six[4], six[5]}, format);
+    const CalculationOutcome outcome =
+        CalculateOutcome({six[0], six[1], six[2], six[3], six[4], six[5]}, format);
     if (distribution) {
       std::string failure;
-      WriteDistributionBlock(out, lineNumber, DistributionSourceOf(results, format, failure),
-                             failure);
+      const std::optional<DistributionSource> source = DistributionSourceOf(outcome, failure);
+      WriteDistributionBlock(block, lineNumber, source, failure);
+      write(block.str());
     } else {
-      for (const std::string& text : six) out << text << '\t';
-      out << results << '\n';
+      std::string text;
+      for (const std::string& input : six) text += input + '\t';
+      write(text + OutcomeLine(outcome) + '\n');
     }
   }
   out.flush();

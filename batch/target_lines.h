@@ -23,15 +23,17 @@ namespace veltrano::batch {
 std::array<std::string, 6> TargetLineInputs(std::string_view line, const NumberFormat& format,
                                             std::vector<std::string>& notes);
 
-// Reads lines until the end of `in`. Empty lines and lines starting with '#'
-// are copied through unchanged. For every other line it writes the six input
-// texts, TAB-separated, a TAB, and then exactly what the six-field batch
-// writes for them (CalculateLine); with kDistribution, the distribution block
-// of the six-field batch instead. A line that cannot be read gets an error
-// naming its line number on `err` and an empty line (or a block saying why)
-// on `out`; the other lines are still computed. Returns 0, or 1 when any line
-// could not be read.
+// Reads lines until the end of `in`. Empty and comment lines
+// (IsCopiedThrough) are copied as RunBatch copies them. For every other line
+// it writes the six input texts, TAB-separated, a TAB, and then exactly what
+// the six-field batch writes for them (CalculateLine); with kDistribution, the
+// six-field batch's distribution block instead. A line that cannot be read
+// gets an error naming its line number on `err` and an empty line (or a block
+// saying why) on `out`; the other lines are still computed. `controls` as for
+// RunBatch; the messages on `err`, which quote the input, always have their
+// control characters escaped. Returns 0, or 1 when any line could not be read.
 int RunTargetBatch(std::istream& in, std::ostream& out, std::ostream& err,
-                   const NumberFormat& format, BatchOutput output = BatchOutput::kResults);
+                   const NumberFormat& format, BatchOutput output = BatchOutput::kResults,
+                   ControlCharacters controls = ControlCharacters::kAsTheyAre);
 
 }  // namespace veltrano::batch

@@ -9,11 +9,10 @@
 #include <QShortcut>
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 #include <optional>
 
-#include "scattering/form/number_parsing.h"
+#include "scattering/distribution/distribution_source.h"
 #include "window/tform1.h"
 #include "window/window_placement.h"
 
@@ -22,14 +21,6 @@ namespace veltrano {
 namespace {
 
 const QKeySequence kOpenKey(Qt::CTRL | Qt::Key_D);
-
-// A result box read back exactly as the calculation wrote it; nullopt unless
-// it holds a finite, positive number.
-std::optional<double> PositiveValueOf(const QLineEdit& box, const NumberFormat& format) {
-  const std::optional<long double> value = TryParseNumber(box.text().toStdString(), format);
-  if (!value || !std::isfinite(*value) || !(*value > 0)) return std::nullopt;
-  return static_cast<double>(*value);
-}
 
 // First placed to the right of the form, or else to its left, top edges
 // level, and kept on the form's screen.
@@ -93,18 +84,13 @@ QWidget* DistributionLink::Open() {
   return window_;
 }
 
-void DistributionLink::TakeCalculation(bool succeeded) {
-  const NumberFormat& format = form_.CurrentNumberFormat();
-  calculations_.numberFormat = format;
-  std::optional<double> chiC, B, theta;
-  if (succeeded) {
-    chiC = PositiveValueOf(*form_.Edit10, format);
-    B = PositiveValueOf(*form_.Edit12, format);
-    theta = PositiveValueOf(*form_.Edit14, format);
-  }
-  calculations_.latestFailed = !(chiC && B && theta);
-  if (!calculations_.latestFailed)
-    calculations_.lastSuccessful = DistributionSource{*chiC, *B, *theta};
+void DistributionLink::TakeCalculation() {
+  calculations_.numberFormat = form_.CurrentNumberFormat();
+  std::string failure;
+  const std::optional<DistributionSource> source =
+      DistributionSourceOf(form_.LastOutcome(), failure);
+  calculations_.latestFailed = !source;
+  if (source) calculations_.lastSuccessful = source;
   if (window_ != nullptr) view_->Follow(calculations_);
 }
 

@@ -41,8 +41,8 @@ class DistributionLink : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // After a press: takes χc, B and θ back from their boxes.
-  void TakeCalculation(bool succeeded);
+  // After a press: takes χc, B and θ from the form's outcome.
+  void TakeCalculation();
   void ShowContextMenu(QContextMenuEvent& event, bool withEditEntries);
 
   TForm1& form_;

@@ -4,9 +4,9 @@
 #include <QEvent>
 
 #include "scattering/form/calculation.h"
+#include "scattering/form/error_box_text.h"
 #include "scattering/form/errors.h"
 #include "scattering/form/regional_settings.h"
-#include "window/calculation_watch.h"
 #include "window/error_box.h"
 #include "window/first_line_paste.h"
 #include "window/form_boxes.h"
@@ -58,13 +58,14 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), numberFormat_(ReadRegionalNum
 void TForm1::Button1Click() {
   FormBoxes boxes(*this);
   boxes.ShowResultsAsEarlier();
-  CalculationWatch watch(boxes);
   try {
-    RunCalculation(watch, numberFormat_);
+    lastOutcome_ = RunCalculation(boxes, numberFormat_);
   } catch (const Exception& error) {
+    lastOutcome_ = CalculationOutcome{};
+    lastOutcome_.messages.push_back(ErrorBoxText(error.Message()));
     ShowErrorBox(QString::fromStdString(error.Message()), this);
   }
-  emit Calculated(watch.Succeeded());
+  emit Calculated(lastOutcome_.Succeeded());
 }
 
 void TForm1::changeEvent(QEvent* event) {

@@ -8,6 +8,7 @@
 
 #include <QWidget>
 
+#include "scattering/form/calculation.h"
 #include "scattering/form/number_format.h"
 #include "ui_main_window.h"
 
@@ -28,6 +29,10 @@ class TForm1 : public QWidget, public Ui::Form1 {
  public:
   // The separators the calculation reads and writes numbers with.
   const NumberFormat& CurrentNumberFormat() const { return numberFormat_; }
+  // What the latest press gave (empty before the first): its texts, values
+  // and messages; a text that is not a number leaves no values and the error
+  // box's text as the one message.
+  const CalculationOutcome& LastOutcome() const { return lastOutcome_; }
 
  signals:
   // After every press, once its boxes are written and its message or error
@@ -42,6 +47,7 @@ class TForm1 : public QWidget, public Ui::Form1 {
 
  private:
   NumberFormat numberFormat_;
+  CalculationOutcome lastOutcome_;
 };
 
 }  // namespace veltrano

@@ -37,14 +37,36 @@ Inputs ReadInputs(const CalculationWindow& window, const NumberFormat& format) {
   return in;
 }
 
+// Passes everything on to the window and keeps a copy as the outcome.
+class OutcomeRecorder {
+ public:
+  OutcomeRecorder(CalculationWindow& window, const NumberFormat& format)
+      : window_(window), format_(format) {}
+
+  void Show(Box box, long double value) {
+    const size_t index = ResultIndex(box);
+    outcome_.texts[index] = GeneralText(value, format_);
+    outcome_.values[index] = value;
+    window_.SetResultText(box, outcome_.texts[index]);
+  }
+  void Message(std::string_view text) {
+    outcome_.messages.emplace_back(text);
+    window_.ShowMessage(text);
+  }
+  CalculationOutcome Take() { return std::move(outcome_); }
+
+ private:
+  CalculationWindow& window_;
+  const NumberFormat& format_;
+  CalculationOutcome outcome_;
+};
+
 // The chain of formulas. Each result goes to its box as soon as it is known,
 // so a failure leaves the earlier boxes updated and the later ones as they
 // were.
-void EvaluateChain(const Inputs& in, CalculationWindow& window, const NumberFormat& format) {
+void EvaluateChain(const Inputs& in, OutcomeRecorder& window, const NumberFormat& format) {
   using namespace checked;
-  auto show = [&](Box box, long double value) {
-    window.SetResultText(box, GeneralText(value, format));
-  };
+  auto show = [&](Box box, long double value) { window.Show(box, value); };
 
   const long double M = Mul(in.a, kMeVPerMassUnit);
 
@@ -69,7 +91,7 @@ void EvaluateChain(const Inputs& in, CalculationWindow& window, const NumberForm
   show(Box::chi2, chi2);
 
   // A negative χc² is only a warning; its square root then fails.
-  if (!(chi2 >= 0.0L)) window.ShowMessage(kNegativeChiWarning);
+  if (!(chi2 >= 0.0L)) window.Message(kNegativeChiWarning);
 
   const long double chi = Sqrt(chi2);
   show(Box::chi, chi);
@@ -94,17 +116,44 @@ void EvaluateChain(const Inputs& in, CalculationWindow& window, const NumberForm
 
 }  // namespace
 
-void RunCalculation(CalculationWindow& window, const NumberFormat& format) {
+bool CalculationOutcome::Succeeded() const {
+  for (const std::optional<long double>& value : values)
+    if (!value) return false;
+  return messages.empty();
+}
+
+CalculationOutcome RunCalculation(CalculationWindow& window, const NumberFormat& format) {
   const Inputs inputs = ReadInputs(window, format);
+  OutcomeRecorder recorder(window, format);
   try {
-    EvaluateChain(inputs, window, format);
+    EvaluateChain(inputs, recorder, format);
   } catch (const EZeroDivide&) {
-    window.ShowMessage(kDivisionByZeroMessage);
+    recorder.Message(kDivisionByZeroMessage);
   } catch (...) {
     // Every other failure of the chain: invalid operation, overflow, a
     // residual that does not read back, or anything else raised inside.
-    window.ShowMessage(kOtherErrorMessage);
+    recorder.Message(kOtherErrorMessage);
   }
+  return recorder.Take();
+}
+
+CalculationOutcome Calculate(const std::array<std::string_view, 6>& inputs,
+                             const NumberFormat& format) {
+  // A window with the six texts in its input boxes that shows nothing.
+  class Headless final : public CalculationWindow {
+   public:
+    explicit Headless(const std::array<std::string_view, 6>& texts) : texts_(texts) {}
+    std::string InputText(Box box) const override {
+      return std::string(texts_.at(InputIndex(box)));
+    }
+    void SetResultText(Box, std::string_view) override {}
+    void ShowMessage(std::string_view) override {}
+
+   private:
+    const std::array<std::string_view, 6>& texts_;
+  };
+  Headless window(inputs);
+  return RunCalculation(window, format);
 }
 
 }  // namespace veltrano

@@ -92,8 +92,8 @@ TEST(TargetBatch, CommentsAndEmptyLinesAreCopiedThrough) {
   ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines[0], "# foils");
   EXPECT_EQ(lines[1], "");
-  EXPECT_EQ(lines[3], "");  // the indented line is read, and has one field
-  EXPECT_EQ(lines[4], "#\r");
+  EXPECT_EQ(lines[3], "");   // the indented line is read, and has one field
+  EXPECT_EQ(lines[4], "#");  // without its carriage return, as the six-field batch
   EXPECT_NE(run.err.find("line 4: expected 4 TAB-separated fields"), std::string::npos) << run.err;
   EXPECT_EQ(run.status, 1);
 }

@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "tests/support/recording_window.h"
 #include "scattering/form/errors.h"
+#include "scattering/form/number_text.h"
 #include "tests/support/number_formats.h"
 #include "tests/support/case_name.h"
 
@@ -50,6 +52,44 @@ TEST_P(CalculationChain, WritesEachBoxAsSoonAsItsValueIsKnown) {
   RunCalculation(window, kPointAndCommaGroups);
   EXPECT_EQ(window.events, GetParam().events);
   EXPECT_EQ(window.reads, std::vector<Box>(kInputBoxes.begin(), kInputBoxes.end()));
+}
+
+// The outcome holds what the window was shown: each written box's text and
+// the exact value it was made from, every message in order, and nothing for
+// a box the chain did not reach; the headless calculation gives the same.
+TEST_P(CalculationChain, OutcomeHoldsWhatTheWindowWasShown) {
+  RecordingWindow window(GetParam().inputs);
+  const CalculationOutcome outcome = RunCalculation(window, kPointAndCommaGroups);
+  CalculationOutcome shown;
+  for (const std::string& event : window.events) {
+    const std::string messagePrefix = "message: ";
+    if (event.rfind(messagePrefix, 0) == 0) {
+      shown.messages.push_back(event.substr(messagePrefix.size()));
+      continue;
+    }
+    const size_t equals = event.find('=');
+    const int number = std::stoi(event.substr(4, equals - 4));  // "EditN=text"
+    shown.texts.at(number - 7) = event.substr(equals + 1);
+  }
+  EXPECT_EQ(outcome.texts, shown.texts);
+  EXPECT_EQ(outcome.messages, shown.messages);
+  for (size_t i = 0; i < outcome.texts.size(); ++i) {
+    ASSERT_EQ(outcome.values[i].has_value(), !outcome.texts[i].empty()) << "box " << i + 7;
+    if (outcome.values[i]) {
+      EXPECT_EQ(GeneralText(*outcome.values[i], kPointAndCommaGroups), outcome.texts[i]);
+    }
+  }
+  EXPECT_EQ(outcome.Succeeded(), window.events.size() == 8 && outcome.messages.empty());
+
+  const auto& in = GetParam().inputs;
+  const CalculationOutcome headless =
+      Calculate({in[0], in[1], in[2], in[3], in[4], in[5]}, kPointAndCommaGroups);
+  EXPECT_EQ(headless.texts, outcome.texts);
+  EXPECT_EQ(headless.messages, outcome.messages);
+  for (size_t i = 0; i < outcome.values.size(); ++i)
+    EXPECT_TRUE(
+        headless.values[i] == outcome.values[i] ||
+        (headless.values[i] && std::isnan(*headless.values[i]) && std::isnan(*outcome.values[i])));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -112,6 +152,9 @@ TEST_P(ConversionFailure, LeavesTheCalculationBeforeAnyBoxIsWritten) {
   }
   EXPECT_TRUE(window.events.empty());
   EXPECT_EQ(window.reads, GetParam().reads);
+  const auto& in = GetParam().inputs;
+  EXPECT_THROW(Calculate({in[0], in[1], in[2], in[3], in[4], in[5]}, kPointAndCommaGroups),
+               EConvertError);
 }
 
 INSTANTIATE_TEST_SUITE_P(
