@@ -82,8 +82,7 @@ file every byte is written as it is.
 Exit status:
   0  every line was a calculation of six fields, an empty line or a comment
      (a failed calculation or a field that is not a number is a result)
-  1  some line did not hold six fields (with --targets: some line could not
-     be read as projectile, energy, target and thickness)
+  1  some line did not hold six fields (with --targets: could not be read)
   2  a wrong command line
 
 Targets and beams by name (--targets): each line holds four TAB-separated
