@@ -2,8 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include "scattering/targets/input_error.h"
 
@@ -20,8 +18,9 @@ constexpr int kConvertedDigits = 15;
 std::string InputNumberText(double value, const NumberFormat& format, int significantDigits) {
   char buffer[64];
   if (significantDigits >= 1 && significantDigits <= 17) {
-    std::snprintf(buffer, sizeof buffer, "%.*e", significantDigits - 1, value);
-    value = std::strtod(buffer, nullptr);
+    const auto rounded = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                       std::chars_format::scientific, significantDigits - 1);
+    std::from_chars(buffer, rounded.ptr, value);
   }
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
   const std::string_view shortest(buffer, static_cast<size_t>(result.ptr - buffer));

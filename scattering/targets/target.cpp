@@ -232,7 +232,7 @@ bool StartsWithNumber(std::string_view word) { return NumberPrefixLength(word) >
 
 // Can a word name a part of a mixture (a material or a formula)?
 bool LooksLikeComponent(std::string_view word) {
-  return FindMaterial(word) || (!word.empty() && IsUpper(word.front()));
+  return (!word.empty() && IsUpper(word.front())) || FindMaterial(word);
 }
 
 // Is words[i] a bare number that is a mass fraction? It is when it ends the
@@ -261,6 +261,16 @@ std::pair<const Material*, size_t> LeadingMaterial(const std::vector<Word>& word
 }
 
 Target ReadTarget(std::string_view text, bool namedMaterials);
+
+// The table's materials read once: their compositions as targets.
+const Target& CompositionOf(const Material& material) {
+  static const std::vector<Target> kCompositions = [] {
+    std::vector<Target> compositions;
+    for (const Material& m : Materials()) compositions.push_back(ReadTarget(m.composition, false));
+    return compositions;
+  }();
+  return kCompositions[static_cast<size_t>(&material - Materials().data())];
+}
 
 }  // namespace
 
@@ -315,7 +325,7 @@ Target ReadTarget(std::string_view text, bool namedMaterials) {
       namedMaterials ? LeadingMaterial(words) : std::pair<const Material*, size_t>{nullptr, 0};
   if (material) {
     target.material = material;
-    const Target composition = ReadTarget(material->composition, false);
+    const Target& composition = CompositionOf(*material);
     target.mixture = composition.mixture;
     for (const TargetComponent& component : composition.components)
       tallies[component.element].rounded.push_back(component.atoms);
@@ -349,7 +359,7 @@ Target ReadTarget(std::string_view text, bool namedMaterials) {
       // A compound within the mixture: its mass shared among its elements.
       std::vector<TargetComponent> parts;
       if (named) {
-        parts = ReadTarget(named->composition, false).components;
+        parts = CompositionOf(*named).components;
       } else {
         Tallies own;
         for (const auto& [element, n] : counts) AddExact(own, element, n, text, name.offset);

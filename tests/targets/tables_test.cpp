@@ -44,6 +44,12 @@ TEST(Materials, ReadAsTargetsWithTheirDensity) {
     EXPECT_FALSE(m.source.empty());
     EXPECT_GT(m.density, 0.0);
     EXPECT_EQ(m.gas, m.density < 0.01);
+    std::string_view aliases = m.aliases;
+    while (!aliases.empty()) {
+      const size_t bar = aliases.find('|');
+      EXPECT_EQ(FindMaterial(aliases.substr(0, bar)), &m) << aliases.substr(0, bar);
+      aliases = bar == std::string_view::npos ? std::string_view() : aliases.substr(bar + 1);
+    }
     const Target target = ParseTarget(m.name);
     EXPECT_EQ(target.material, &m);
     EXPECT_EQ(target.density, m.density);
