@@ -90,7 +90,8 @@ milliradians by 1000 * pi / 180); the share, 0 to 1, is a float or an array
 of the same shape. As the distribution window's cone field. A negative or
 non-finite angle raises ValueError.)doc";
 
-constexpr const char* kTargetInputsDoc = R"doc(The form's six input texts for a target and a beam named as a physicist names them.
+constexpr const char* kTargetInputsDoc =
+    R"doc(The form's six input texts for a target and a beam named as a physicist names them.
 
 The four texts are the four fields of a line of `veltrano-batch --targets`,
 read by the same code: the projectile ("p", "alpha", "e-", "12C 4+", ...),
@@ -107,7 +108,8 @@ cannot be read raises ValueError with the batch program's message, e.g.
 mass is taken as its mass number times u gives a UserWarning (the batch
 program's note).)doc";
 
-constexpr const char* kCalculateTargetDoc = R"doc(calculate() for a target and a beam named as a physicist names them.
+constexpr const char* kCalculateTargetDoc =
+    R"doc(calculate() for a target and a beam named as a physicist names them.
 
 The same as calculate(*target_inputs(projectile, energy, target, thickness,
 decimal=decimal), decimal=decimal, group=group): the line of
