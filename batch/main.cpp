@@ -6,7 +6,10 @@
 #include <string_view>
 #include <utility>
 
+#include <unistd.h>
+
 #include "batch/batch_run.h"
+#include "batch/target_lines.h"
 #include "scattering/form/regional_settings.h"
 
 namespace {
@@ -14,6 +17,7 @@ namespace {
 constexpr std::string_view kHelp =
     R"(Usage: veltrano-batch [--decimal-separator S] [--group-separator S] < input
        veltrano-batch --distribution [--detector L,APERTURE] [--decimal-separator S] < input
+       veltrano-batch --targets [--distribution] [--decimal-separator S] < input
 
 Computes the multiple scattering of charged particles in a thin foil, exactly
 as the Veltrano window does, for every line of standard input.
@@ -25,7 +29,9 @@ Input: one calculation per line, six fields separated by TAB, in the order
   A  mass number of the target
   t  thickness of the target, mg/cm2
   a  mass of the projectile in units of 938.279 MeV
-Each field is read as the window reads its input box.
+Each field is read as the window reads its input box. An empty line and a
+line that starts with '#' (a header, a comment) are copied to the output as
+they stand; they are not calculations, but they count in the line numbers.
 
 Output: one line per input line: the eight results
   beta^2, (pv)^2 [MeV^2], chi_c^2 [rad^2], chi_c [rad], b, B, xw, theta [deg]
@@ -36,18 +42,19 @@ that is not a number gives the error box's message, e.g.
   '' is not a valid floating point value.
 
 Angular distribution (--distribution): instead of the line of results, one
-block per input line with the whole distribution behind theta, from the
-chi_c, B and theta the line gives: the small-angle transport solution for
-screened single scattering (Moliere's cross section), exact for every B >= 1,
-with Moliere's expansion f0 + f1/B + f2/B^2 beside it. The block starts with
+block per calculation line with the whole distribution behind theta, from
+the chi_c, B and theta the line gives: the small-angle transport solution
+for screened single scattering (Moliere's cross section), exact for every
+B >= 1, with Moliere's expansion f0 + f1/B + f2/B^2 beside it. The block
+starts with
   # line N: chi_c=... rad, B=..., theta=... deg (form), theta_1/e=... deg
   (curve), unscattered=...
 unscattered being the share that passes with no collision at all (a spike at
 0 deg, counted in fraction_within, not in the densities). The line goes on
 with notes where they apply: "B < 4.5: Moliere's expansion (moliere_relative)
-is not trusted here", "Moliere's expansion negative from ... deg", "beyond
-20 deg the small-angle theory does not hold", "rows stop at 180 deg". Then a
-TAB-separated header
+is not trusted here", "Moliere's expansion negative from theta = ... deg",
+"beyond 20 deg the small-angle theory does not hold", "rows stop at 180 deg".
+Then a TAB-separated header
   theta_deg density_per_sr relative_density fraction_within
   gaussian_relative single_scattering_relative moliere_relative
 and up to 221 rows, theta from 0 to 10 times the form's theta (steps of
@@ -60,12 +67,14 @@ Moliere's expansion relative to the same density at 0 deg, as it is
 (negative where it fails). Earlier builds gave Moliere's expansion in
 density_per_sr, relative_density and fraction_within; for B below about 1.5
 it is not a distribution (negative densities, a share that falls), so these
-three columns now give the transport solution: a mend of a wrong result. theta_1/e is the exact 1/e
-angle of the curve. Where the calculation failed, or chi_c, B, theta or a
-density would leave the range of a double, the first line gives the reason
-("# line N: no distribution: ...") and the block has no rows. Blocks are
-separated by two empty lines (gnuplot's "index"). The table's numbers always
-use "." with no grouping and 15 significant digits, whatever the separators.
+three columns now give the transport solution: a mend of a wrong result.
+theta_1/e is the exact 1/e angle of the curve. Where the calculation failed,
+or chi_c, B, theta or a density would leave the range of a double, the first
+line gives the reason ("# line N: no distribution: ...") and the block has
+no rows. N is the line's number in the input. Blocks are separated by two
+empty lines (gnuplot's "index"); empty and comment lines of the input are
+copied in their places between the blocks. The table's numbers always use
+"." with no grouping and 15 significant digits, whatever the separators.
 
 A detector (--detector L,APERTURE, with --distribution): a plane at the
 distance L behind the foil, and on it a centred circle of radius R
@@ -74,12 +83,12 @@ with "." and a unit, m, cm or mm: --detector 1m,5mm, --detector 1m,10mmx20mm.
 Each block then has, after its first line,
   # detector: L=... m, aperture=..., on=..., off=..., r50=... m, r68=... m,
   r90=... m, r95=... m, r99=... m
-the shares of the beam on and off the aperture and the radii at L that hold
-50, 68, 90, 95 and 99 % of it, and two more columns: projected_density_per_rad
-(the density of the projected angle theta_x, per radian) and
-projected_fraction_within (the share with |theta_x| below the row's angle).
-The displacement inside the foil is neglected (the foil is taken thin
-against L).
+(the shares of the beam on and off the aperture, and the radii at L that
+hold 50, 68, 90, 95 and 99 % of it), and two more columns:
+projected_density_per_rad (the density of the projected angle theta_x, per
+radian) and projected_fraction_within (the share with |theta_x| below the
+row's angle). The displacement inside the foil is neglected (the foil is
+taken thin against L).
 
 Separators: the decimal and digit-group separators come from the regional
 settings (LC_ALL, then LC_NUMERIC, then LANG), as in the window.
@@ -88,16 +97,52 @@ settings (LC_ALL, then LC_NUMERIC, then LANG), as in the window.
                           ("" or --group-separator=) means no grouping
   --distribution          print the angular distribution (see above)
   --detector L,APERTURE   with --distribution: what a detector sees (above)
+  --targets               read targets and beams by name (see below)
   --help                  show this text
 
 A line that does not hold exactly six fields is reported on standard error
-with its line number and gives an empty output line; the other lines are
-still computed and the exit status is then 1. Otherwise it is 0.
+with its line number and gives an empty output line (with --distribution, a
+block that says so); the other lines are still computed.
+
+When standard output is a terminal, control characters that the input
+brought into the output (an escape sequence or a NUL in a field or a comment)
+are shown as \xHH (ESC as \x1b) instead of being obeyed; into a pipe or a
+file every byte is written as it is.
+
+Exit status:
+  0  every line was a calculation of six fields, an empty line or a comment
+     (a failed calculation or a field that is not a number is a result)
+  1  some line did not hold six fields (with --targets: could not be read)
+  2  a wrong command line
+
+Targets and beams by name (--targets): each line holds four TAB-separated
+fields, projectile, energy, target and thickness, e.g.
+  p<TAB>50 MeV<TAB>Ni<TAB>1 mg/cm2
+  alpha<TAB>5 MeV/u<TAB>Mylar<TAB>12 um
+  12C<TAB>100 MeV/u<TAB>C10H8O4 1.39 g/cm3<TAB>6 um
+  projectile  p, d, t, he3, alpha, e-, e+, mu-, mu+, pi-, pi+, or an ion by
+              mass number and symbol, fully stripped unless a charge follows
+              ("12C", "238U 92+")
+  energy      MeV, GeV, keV, or MeV/u (per u of the projectile's mass)
+  target      an element ("Au"), a formula ("C10H8O4", "Ca5(PO4)3F", "CD2"),
+              mass fractions ("H 0.111894 O 0.888106") or a named material
+              (water, air, Mylar, Kapton, Havar, P10, ...), optionally with a
+              density ("1.39 g/cm3"), and for a gas a pressure and temperature
+              ("P10 500 mbar 25 C")
+  thickness   mg/cm2, g/cm2, ug/cm2, or a length (um, nm, mm, cm) with the
+              target's density
+Each output line starts with the six inputs the form would be given
+(T, Z, z, A, t, a; Z and A of a compound are its effective values by Bethe's
+rule), TAB-separated, then a TAB and the line the six-field input gives.
+Empty lines and lines starting with '#' are copied through. A line that
+cannot be read is reported on standard error with its line number, the fault
+and where it stands, and gives an empty output line.
 
 Examples:
   printf '50\t28\t1\t58\t1\t1\n' | veltrano-batch
   printf '50\t28\t1\t58\t1\t1\n' | veltrano-batch --distribution
   printf '50\t28\t1\t58\t1\t1\n' | veltrano-batch --distribution --detector 1m,5mm
+  printf 'p\t50 MeV\tNi\t1 mg/cm2\n' | veltrano-batch --targets
 )";
 
 constexpr std::string_view kDecimalOption = "--decimal-separator";
@@ -116,24 +161,29 @@ int main(int argc, char** argv) {
   veltrano::NumberFormat format = veltrano::ReadRegionalNumberFormat();
   auto output = veltrano::batch::BatchOutput::kResults;
   std::optional<veltrano::Detector> detector;
+  bool targets = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
       std::cout << kHelp;
       return 0;
     }
+    if (arg == "--targets") {
+      targets = true;
+      continue;
+    }
     if (arg == "--distribution") {
       output = veltrano::batch::BatchOutput::kDistribution;
       continue;
     }
     if (arg == kDetectorOption ||
-        (arg.starts_with(kDetectorOption) && arg.size() > kDetectorOption.size() &&
+        (arg.size() > kDetectorOption.size() && arg.starts_with(kDetectorOption) &&
          arg[kDetectorOption.size()] == '=')) {
       std::string_view value;
-      if (arg == kDetectorOption) {
+      if (arg == kDetectorOption) {  // --detector L,APERTURE
         if (i + 1 >= argc) return UsageError("missing value for ", argv[i]);
         value = argv[++i];
-      } else {
+      } else {  // --detector=L,APERTURE
         value = arg.substr(kDetectorOption.size() + 1);
       }
       std::string problem;
@@ -162,5 +212,12 @@ int main(int argc, char** argv) {
   if (format.decimalSeparator.empty())
     return UsageError("the decimal separator must not be empty", "");
   std::ios::sync_with_stdio(false);
-  return veltrano::batch::RunBatch(std::cin, std::cout, std::cerr, format, output, detector);
+  // On a terminal an escape sequence from the input would be obeyed, not shown.
+  const auto controls = isatty(STDOUT_FILENO) ? veltrano::batch::ControlCharacters::kEscaped
+                                              : veltrano::batch::ControlCharacters::kAsTheyAre;
+  if (targets)
+    return veltrano::batch::RunTargetBatch(std::cin, std::cout, std::cerr, format, output, controls,
+                                           detector);
+  return veltrano::batch::RunBatch(std::cin, std::cout, std::cerr, format, output, controls,
+                                   detector);
 }

@@ -36,12 +36,6 @@ std::string ShortNumber(long double value) {
   return text;
 }
 
-constexpr std::string_view kHeader =
-    "theta_deg\tdensity_per_sr\trelative_density\tfraction_within\t"
-    "gaussian_relative\tsingle_scattering_relative\tmoliere_relative";
-constexpr std::string_view kProjectedHeader =
-    "\tprojected_density_per_rad\tprojected_fraction_within";
-
 // Beyond this angle the small-angle theory (sin θ ≈ θ) is off by more than
 // 2 % in the solid angle.
 constexpr double kSmallAngleLimitDegrees = 20;
@@ -86,15 +80,21 @@ std::optional<std::string> WhyNoDensities(const AngularDistribution& distributio
   return std::nullopt;
 }
 
+void WriteHeader(std::ostream& out, bool projected) {
+  for (size_t i = 0; i < kDistributionColumns.size(); ++i)
+    out << (i > 0 ? "\t" : "") << kDistributionColumns[i].name;
+  if (projected)
+    for (const DistributionColumn& column : kProjectedColumns) out << '\t' << column.name;
+  out << '\n';
+}
+
 void WriteRows(std::ostream& out, const std::vector<DistributionRow>& rows, bool projected) {
   for (const DistributionRow& row : rows) {
-    out << PlainNumber(row.thetaDegrees) << '\t' << PlainNumber(row.densityPerSr) << '\t'
-        << PlainNumber(row.relativeDensity) << '\t' << PlainNumber(row.fractionWithin) << '\t'
-        << PlainNumber(row.gaussianRelative) << '\t' << PlainNumber(row.singleScatteringRelative)
-        << '\t' << PlainNumber(row.moliereRelative);
+    for (size_t i = 0; i < kDistributionColumns.size(); ++i)
+      out << (i > 0 ? "\t" : "") << PlainNumber(row.*kDistributionColumns[i].field);
     if (projected)
-      out << '\t' << PlainNumber(row.projectedDensityPerRad) << '\t'
-          << PlainNumber(row.projectedFractionWithin);
+      for (const DistributionColumn& column : kProjectedColumns)
+        out << '\t' << PlainNumber(row.*column.field);
     out << '\n';
   }
 }
@@ -160,9 +160,7 @@ void WriteDistributionBlock(std::ostream& out, long lineNumber,
     out << "; rows stop at " << PlainNumber(kTableLastDegrees) << " deg";
   out << '\n';
   if (detector) WriteDetectorLine(out, distribution, *detector);
-  out << kHeader;
-  if (projected) out << kProjectedHeader;
-  out << '\n';
+  WriteHeader(out, projected);
   WriteRows(out, rows, projected);
 }
 

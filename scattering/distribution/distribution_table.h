@@ -3,6 +3,8 @@
 // them.
 #pragma once
 
+#include <array>
+#include <string_view>
 #include <vector>
 
 #include "scattering/distribution/angular_distribution.h"
@@ -22,6 +24,28 @@ struct DistributionRow {
   double projectedDensityPerRad = 0;
   double projectedFractionWithin = 0;
 };
+
+// One column of the table: its name (the TSV header's, and the key of the
+// Python module's distribution) and the row's field it holds. The block and
+// every program that hands out the table take the columns from here, in
+// this order; the projected ones follow where they are asked for.
+struct DistributionColumn {
+  std::string_view name;
+  double DistributionRow::*field;
+};
+inline constexpr std::array<DistributionColumn, 7> kDistributionColumns{{
+    {"theta_deg", &DistributionRow::thetaDegrees},
+    {"density_per_sr", &DistributionRow::densityPerSr},
+    {"relative_density", &DistributionRow::relativeDensity},
+    {"fraction_within", &DistributionRow::fractionWithin},
+    {"gaussian_relative", &DistributionRow::gaussianRelative},
+    {"single_scattering_relative", &DistributionRow::singleScatteringRelative},
+    {"moliere_relative", &DistributionRow::moliereRelative},
+}};
+inline constexpr std::array<DistributionColumn, 2> kProjectedColumns{{
+    {"projected_density_per_rad", &DistributionRow::projectedDensityPerRad},
+    {"projected_fraction_within", &DistributionRow::projectedFractionWithin},
+}};
 
 enum class TableColumns { kSpaceAngle, kWithProjected };
 

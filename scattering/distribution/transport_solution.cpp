@@ -196,8 +196,13 @@ constexpr double kLongestRealAxis = 1e4;
 constexpr std::array<double, 11> kCutCandidates{1, 1.5, 2, 2.5, 3, 4, 5, 6, 7, 8, 10};
 constexpr double kAgreement = 1e-11;
 
+// Relative, with a floor at the real axis's own rounding (its sums run
+// over terms of order 1).
+constexpr double kRealAxisRounding = 1e-14;
+
 bool Agree(double a, double b) {
-  return std::isfinite(a) && std::isfinite(b) && std::fabs(a - b) <= kAgreement * std::fabs(b);
+  return std::isfinite(a) && std::isfinite(b) &&
+         std::fabs(a - b) <= kAgreement * std::fabs(b) + kRealAxisRounding;
 }
 
 double Clamp01(double value) { return std::clamp(value, 0.0, 1.0); }
