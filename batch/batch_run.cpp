@@ -2,6 +2,7 @@
 
 #include <istream>
 #include <ostream>
+#include <sstream>
 
 #include "scattering/distribution/angular_distribution.h"
 #include "scattering/distribution/distribution_source.h"
@@ -52,22 +53,68 @@ std::vector<std::string_view> SplitFields(std::string_view line) {
   }
 }
 
+bool IsCopiedThrough(std::string_view line) {
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return line.empty() || line.front() == '#';
+}
+
+std::string EscapeControlCharacters(std::string_view text) {
+  static constexpr std::string_view kHexDigits = "0123456789abcdef";
+  std::string shown;
+  shown.reserve(text.size());
+  const auto escape = [&shown](unsigned char byte) {
+    shown += "\\x";
+    shown += kHexDigits[byte >> 4];
+    shown += kHexDigits[byte & 0xF];
+  };
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    const bool c1Control = byte == 0xC2 && i + 1 < text.size() &&
+                           static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+                           static_cast<unsigned char>(text[i + 1]) <= 0x9F;
+    if (c1Control) {
+      escape(byte);
+      escape(static_cast<unsigned char>(text[++i]));
+    } else if ((byte < 0x20 && byte != '\t' && byte != '\n') || byte == 0x7F) {
+      escape(byte);
+    } else {
+      shown += text[i];
+    }
+  }
+  return shown;
+}
+
 int RunBatch(std::istream& in, std::ostream& out, std::ostream& err, const NumberFormat& format,
-             BatchOutput output) {
+             BatchOutput output, ControlCharacters controls) {
   const bool distribution = output == BatchOutput::kDistribution;
+  const auto write = [&out, controls](const std::string& text) {
+    if (controls == ControlCharacters::kEscaped)
+      out << EscapeControlCharacters(text);
+    else
+      out << text;
+  };
   int status = 0;
+  bool blockWritten = false;
   std::string line;
   for (long lineNumber = 1; std::getline(in, line); ++lineNumber) {
-    if (distribution && lineNumber > 1) out << "\n\n";
+    if (IsCopiedThrough(line)) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      write(line + '\n');
+      continue;
+    }
+    std::ostringstream block;
+    if (distribution && blockWritten) block << "\n\n";
+    blockWritten = true;
     const std::vector<std::string_view> fields = SplitFields(line);
     if (fields.size() != 6) {
       const std::string problem = "expected 6 TAB-separated fields (T, Z, z, A, t, a), found " +
                                   std::to_string(fields.size());
       err << "veltrano-batch: line " << lineNumber << ": " << problem << "\n";
       if (distribution)
-        WriteDistributionBlock(out, lineNumber, std::nullopt, problem);
+        WriteDistributionBlock(block, lineNumber, std::nullopt, problem);
       else
-        out << '\n';
+        block << '\n';
+      write(block.str());
       status = 1;
       continue;
     }
@@ -76,9 +123,10 @@ int RunBatch(std::istream& in, std::ostream& out, std::ostream& err, const Numbe
     if (distribution) {
       std::string failure;
       const std::optional<DistributionSource> source = DistributionSourceOf(outcome, failure);
-      WriteDistributionBlock(out, lineNumber, source, failure);
+      WriteDistributionBlock(block, lineNumber, source, failure);
+      write(block.str());
     } else {
-      out << OutcomeLine(outcome) << '\n';
+      write(OutcomeLine(outcome) + '\n');
     }
   }
   out.flush();

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <utility>
 
+#include <unistd.h>
+
 #include "batch/batch_run.h"
 #include "scattering/form/regional_settings.h"
 
@@ -24,7 +26,9 @@ Input: one calculation per line, six fields separated by TAB, in the order
   A  mass number of the target
   t  thickness of the target, mg/cm2
   a  mass of the projectile in units of 938.279 MeV
-Each field is read as the window reads its input box.
+Each field is read as the window reads its input box. An empty line and a
+line that starts with '#' (a header, a comment) are copied to the output as
+they stand; they are not calculations, but they count in the line numbers.
 
 Output: one line per input line: the eight results
   beta^2, (pv)^2 [MeV^2], chi_c^2 [rad^2], chi_c [rad], b, B, xw, theta [deg]
@@ -35,9 +39,9 @@ that is not a number gives the error box's message, e.g.
   '' is not a valid floating point value.
 
 Angular distribution (--distribution): instead of the line of results, one
-block per input line with the whole distribution behind theta, Moliere's
-expansion S = f0 + f1/B + f2/B^2 in Bethe's form, from the chi_c, B and theta
-the line gives:
+block per calculation line with the whole distribution behind theta,
+Moliere's expansion S = f0 + f1/B + f2/B^2 in Bethe's form, from the chi_c,
+B and theta the line gives:
   # line N: chi_c=... rad, B=..., theta=... deg (form), theta_1/e=... deg (curve)
 a TAB-separated header
   theta_deg density_per_sr relative_density fraction_within
@@ -50,9 +54,10 @@ angle), both relative to the density at 0 deg (the tail is inf at 0).
 theta_1/e is the exact 1/e angle of the curve. Where B < 4.5 the first line
 says the expansion is not trusted there; where the calculation failed it
 gives the reason ("# line N: no distribution: ...") and the block has no
-rows. Blocks are separated by two empty lines (gnuplot's "index"). The
-table's numbers always use "." with no grouping and 15 significant digits,
-whatever the separators.
+rows. N is the line's number in the input. Blocks are separated by two
+empty lines (gnuplot's "index"); empty and comment lines of the input are
+copied in their places between the blocks. The table's numbers always use
+"." with no grouping and 15 significant digits, whatever the separators.
 
 Separators: the decimal and digit-group separators come from the regional
 settings (LC_ALL, then LC_NUMERIC, then LANG), as in the window.
@@ -63,8 +68,19 @@ settings (LC_ALL, then LC_NUMERIC, then LANG), as in the window.
   --help                  show this text
 
 A line that does not hold exactly six fields is reported on standard error
-with its line number and gives an empty output line; the other lines are
-still computed and the exit status is then 1. Otherwise it is 0.
+with its line number and gives an empty output line (with --distribution, a
+block that says so); the other lines are still computed.
+
+When standard output is a terminal, control characters that the input
+brought into the output (an escape sequence or a NUL in a field or a comment)
+are shown as \xHH (ESC as \x1b) instead of being obeyed; into a pipe or a
+file every byte is written as it is.
+
+Exit status:
+  0  every line was a calculation of six fields, an empty line or a comment
+     (a failed calculation or a field that is not a number is a result)
+  1  some line did not hold six fields
+  2  a wrong command line
 
 Examples:
   printf '50\t28\t1\t58\t1\t1\n' | veltrano-batch
@@ -114,5 +130,8 @@ int main(int argc, char** argv) {
   if (format.decimalSeparator.empty())
     return UsageError("the decimal separator must not be empty", "");
   std::ios::sync_with_stdio(false);
-  return veltrano::batch::RunBatch(std::cin, std::cout, std::cerr, format, output);
+  // On a terminal an escape sequence from the input would be obeyed, not shown.
+  const auto controls = isatty(STDOUT_FILENO) ? veltrano::batch::ControlCharacters::kEscaped
+                                              : veltrano::batch::ControlCharacters::kAsTheyAre;
+  return veltrano::batch::RunBatch(std::cin, std::cout, std::cerr, format, output, controls);
 }

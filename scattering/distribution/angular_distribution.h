@@ -10,9 +10,11 @@
 // and S(ϑ) ϑ dϑ is the share of particles between ϑ and ϑ + dϑ.
 #pragma once
 
+#include <array>
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "scattering/distribution/distribution_source.h"
@@ -76,6 +78,23 @@ struct DistributionRow {
   double gaussianRelative;
   double singleScatteringRelative;
 };
+
+// One column of the table: its name (the TSV header's, and the key of the
+// Python module's distribution) and the row's field it holds. The block and
+// every program that hands out the table take the columns from here, in
+// this order.
+struct DistributionColumn {
+  std::string_view name;
+  double DistributionRow::*field;
+};
+inline constexpr std::array<DistributionColumn, 6> kDistributionColumns{{
+    {"theta_deg", &DistributionRow::thetaDegrees},
+    {"density_per_sr", &DistributionRow::densityPerSr},
+    {"relative_density", &DistributionRow::relativeDensity},
+    {"fraction_within", &DistributionRow::fractionWithin},
+    {"gaussian_relative", &DistributionRow::gaussianRelative},
+    {"single_scattering_relative", &DistributionRow::singleScatteringRelative},
+}};
 
 // The angles of the table, in degrees: from 0 to at least 10 × the form's
 // θ, at least 200 of them, denser in the core.

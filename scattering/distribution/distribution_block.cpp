@@ -19,10 +19,6 @@ std::string PlainNumber(double value) {
   return std::string(buffer.data(), result.ptr);
 }
 
-constexpr std::string_view kHeader =
-    "theta_deg\tdensity_per_sr\trelative_density\tfraction_within\t"
-    "gaussian_relative\tsingle_scattering_relative\n";
-
 }  // namespace
 
 void WriteDistributionBlock(std::ostream& out, long lineNumber,
@@ -40,12 +36,14 @@ void WriteDistributionBlock(std::ostream& out, long lineNumber,
   if (!distribution.Trusted())
     out << "; B < " << PlainNumber(kMoliereTrustedFromB)
         << ": the expansion is not trusted here, shown all the same";
-  out << '\n' << kHeader;
+  out << '\n';
+  for (size_t i = 0; i < kDistributionColumns.size(); ++i)
+    out << (i > 0 ? "\t" : "") << kDistributionColumns[i].name;
+  out << '\n';
   for (const DistributionRow& row : Tabulate(distribution, source->formThetaDegrees)) {
-    out << PlainNumber(row.thetaDegrees) << '\t' << PlainNumber(row.densityPerSr) << '\t'
-        << PlainNumber(row.relativeDensity) << '\t' << PlainNumber(row.fractionWithin) << '\t'
-        << PlainNumber(row.gaussianRelative) << '\t' << PlainNumber(row.singleScatteringRelative)
-        << '\n';
+    for (size_t i = 0; i < kDistributionColumns.size(); ++i)
+      out << (i > 0 ? "\t" : "") << PlainNumber(row.*kDistributionColumns[i].field);
+    out << '\n';
   }
 }
 

@@ -52,11 +52,39 @@ if(table MATCHES ",")
 endif()
 
 expect_run("help" "" "*" 0 ${BATCH} --help)
-foreach(word "--decimal-separator" "--group-separator" "TAB" "LC_NUMERIC" "exit status"
-        "--distribution" "fraction_within")
+foreach(word "--decimal-separator" "--group-separator" "TAB" "LC_NUMERIC" "--distribution"
+        "fraction_within" "'#'" "terminal" "\nExit status:\n  0  [^\n]+\n[^\n]+\n  1  [^\n]+\n  2  ")
   if(NOT last_out MATCHES "${word}")
     message(FATAL_ERROR "--help does not explain ${word}")
   endif()
 endforeach()
+
+# A table with a header, a comment and an empty line: copied, and no error.
+expect_run("header and comments" "# T\tZ\tz\tA\tt\ta\n\n50\t28\t1\t58\t1\t1\n# end\n"
+  "# T\tZ\tz\tA\tt\ta\n\n0.0986263494134977\t9500.46912366846\t2.31209635167133E-7\t0.000480842630355435\t3.58390608300555\t5.24028129840844\t0.8630585840831\t0.0544306064778778\t\n# end\n"
+  0 ${BATCH})
+
+# An escape sequence in a field and in a comment: into a pipe byte for byte,
+# onto a terminal (a pseudo-terminal made by script(1)) shown as \x1b.
+string(ASCII 27 esc)
+set(hostile "# ${esc}[31mred\n${esc}[2J\t28\t1\t58\t1\t1\n")
+expect_run("escape sequence into a pipe" "${hostile}"
+  "# ${esc}[31mred\n\t\t\t\t\t\t\t\t'${esc}[2J' is not a valid floating point value.\n" 0 ${BATCH})
+find_program(SCRIPT script)
+if(SCRIPT)
+  set(input_file "${CMAKE_CURRENT_BINARY_DIR}/batch_program_input.txt")
+  file(WRITE "${input_file}" "${hostile}")
+  set(ENV{SHELL} /bin/sh)
+  set(ENV{VELTRANO_BATCH} "${BATCH}")
+  set(ENV{VELTRANO_INPUT} "${input_file}")
+  execute_process(COMMAND ${SCRIPT} -qec [["$VELTRANO_BATCH" < "$VELTRANO_INPUT"]] /dev/null
+                  INPUT_FILE /dev/null OUTPUT_VARIABLE out RESULT_VARIABLE status)
+  if(NOT status EQUAL 0 OR out MATCHES "${esc}"
+     OR NOT out MATCHES "# \\\\x1b\\[31mred\r?\n\t+'\\\\x1b\\[2J' is not a valid")
+    message(FATAL_ERROR "escape sequence on a terminal: status ${status}, output [${out}]")
+  endif()
+else()
+  message(STATUS "script(1) not found: the terminal case is not run")
+endif()
 
 expect_run("unknown option" "" "" 2 ${BATCH} --frobnicate)
