@@ -7,8 +7,9 @@
 # (fuzzing), locales, fonts, Xvfb, a window manager (openbox), the X tools of
 # the end-to-end test, Qt's Wayland plugin and a compositor to test it on
 # (weston), a D-Bus session with the AT-SPI bus and Python's AT-SPI client
-# (the screen reader test), and debootstrap, lintian and curl for the
-# package check. Installs only what is missing; needs root or sudo.
+# (the screen reader test), pybind11, Python's headers and numpy (the Python
+# module; matplotlib draws the manual's plot of a scan), and debootstrap,
+# lintian and curl for the package check. Installs only what is missing; needs root or sudo.
 set -euo pipefail
 
 packages=(
@@ -23,6 +24,7 @@ packages=(
   xvfb xauth xdotool xclip x11-utils imagemagick openbox
   desktop-file-utils appstream groff-base
   qt6-wayland weston dbus at-spi2-core python3-pyatspi
+  pybind11-dev python3-dev python3-numpy python3-matplotlib
   debootstrap lintian curl clang-format
 )
 

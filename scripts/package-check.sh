@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
-# The Debian package as a user installs it. Builds the package with CPack,
-# has lintian check it (no error allowed), installs it with apt-get into a
+# The Debian packages as a user installs them. Builds the packages with CPack
+# (veltrano, and python3-veltrano where the build has the Python module), has
+# lintian check each (no error allowed), installs them with apt-get into a
 # fresh minimal Debian 12 (debootstrap --variant=minbase bookworm), pulling
 # every dependency from the Debian mirror, and there checks that
 #   - veltrano-batch gives, for the window's initial texts, what the build's
 #     veltrano-batch gives;
+#   - Debian's python3 imports the module veltrano, whose calculate gives the
+#     same eight texts;
 #   - veltrano starts on Qt's offscreen platform, shows its window and ends
 #     with exit code 0 when the window is closed;
 #   - `man veltrano` and `man veltrano-batch` show their pages;
 #   - the menu entry, the metainfo and the icon are in place;
-#   - every program and library the package installs finds the libraries
+#   - every program and library the packages install finds the libraries
 #     it needs.
 #
 # usage: scripts/package-check.sh [BUILD-DIR]   (default: build)
@@ -46,15 +49,21 @@ curl -fsI --max-time 20 "$mirror/dists/bookworm/Release" >/dev/null ||
 close_hook=$build/tests/e2e/veltrano-close-hook.so
 [[ -f $close_hook ]] || fail "$close_hook is missing: build with the tests first"
 
-step "building the package"
-rm -f "$build"/veltrano_*.deb
+step "building the packages"
+rm -f "$build"/veltrano_*.deb "$build"/python3-veltrano_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
 debs=("$build"/veltrano_*.deb)
 [[ -f ${debs[0]} ]] || fail "cpack made no package"
 deb=${debs[0]}
+python_debs=("$build"/python3-veltrano_*.deb)
+python_deb=
+[[ -f ${python_debs[0]} ]] && python_deb=${python_debs[0]}
+packages=("$deb" ${python_deb:+"$python_deb"})
 
-step "lintian $(basename "$deb")"
-lintian --fail-on error "$deb" || fail "lintian reports errors"
+for package in "${packages[@]}"; do
+  step "lintian $(basename "$package")"
+  lintian --fail-on error "$package" || fail "lintian reports errors in $(basename "$package")"
+done
 
 work=$build/package-check
 root=$work/root
@@ -82,16 +91,18 @@ mkdir -p "$root"
 tar -C "$root" -xzf "$cache"
 mount -t proc proc "$root/proc" 2>/dev/null || echo "package check: /proc not mounted in the root"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
-cp "$deb" "$close_hook" "$root/tmp/"
+cp "${packages[@]}" "$close_hook" "$root/tmp/"
 
 in_root() {
   chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
     DEBIAN_FRONTEND=noninteractive "$@"
 }
 
-step "apt-get install ./$(basename "$deb")"
+local_debs=()
+for package in "${packages[@]}"; do local_debs+=("./$(basename "$package")"); done
+step "apt-get install ${local_debs[*]}"
 in_root apt-get update -qq >"$work/apt.log" 2>&1 || fail "apt-get update failed; see $work/apt.log"
-in_root sh -c "cd /tmp && apt-get install -y -q ./$(basename "$deb")" >>"$work/apt.log" 2>&1 ||
+in_root sh -c 'cd /tmp && apt-get install -y -q "$@"' sh "${local_debs[@]}" >>"$work/apt.log" 2>&1 ||
   fail "apt-get install failed; see $work/apt.log"
 
 step "veltrano-batch"
@@ -101,6 +112,14 @@ installed=$(printf '%s\n' "$initial_texts" | in_root veltrano-batch)
 [[ -n $expected ]] || fail "the build's veltrano-batch gave nothing"
 [[ $installed == "$expected" ]] ||
   fail "the installed veltrano-batch gives '$installed', the build's '$expected'"
+
+if [[ -n $python_deb ]]; then
+  step "import veltrano"
+  texts=$(in_root python3 -c 'import veltrano; print("\t".join(veltrano.calculate(50, 28, 1, 58, 1, 1).texts))') ||
+    fail "Debian's python3 cannot use the module veltrano"
+  [[ $texts$'\t' == "$expected" ]] ||
+    fail "the installed module gives '$texts', the build's veltrano-batch '$expected'"
+fi
 
 step "veltrano on the offscreen platform"
 install -d -m 700 "$root/run/user/0"
@@ -144,6 +163,6 @@ while read -r file; do
   [[ $(head -c4 "$root$file" | od -An -c | tr -d ' ') == 177ELF ]] || continue
   missing=$(in_root ldd "$file" | grep 'not found' || true)
   [[ -z $missing ]] || fail "$file lacks libraries: $missing"
-done < <(in_root dpkg -L veltrano)
+done < <(in_root dpkg -L veltrano ${python_deb:+python3-veltrano})
 
-step "passed: $(basename "$deb") installs and runs on a fresh Debian 12"
+step "passed: ${local_debs[*]} install and run on a fresh Debian 12"

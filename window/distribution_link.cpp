@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "scattering/distribution/distribution_source.h"
+#include "window/form_boxes.h"
 #include "window/form_context_menu.h"
 #include "window/tform1.h"
 #include "window/window_placement.h"
@@ -42,8 +43,8 @@ void PlaceBesideForm(QWidget& window, const TForm1& form) {
 
 }  // namespace
 
-DistributionLink::DistributionLink(TForm1& form, QStringList pluginFolders)
-    : QObject(&form), form_(form), pluginFolders_(std::move(pluginFolders)) {
+DistributionLink::DistributionLink(TForm1& form, QString pluginFolder)
+    : QObject(&form), form_(form), pluginFolder_(std::move(pluginFolder)) {
   calculations_.numberFormat = form.CurrentNumberFormat();
 
   auto* shortcut = new QShortcut(kOpenKey, &form);
@@ -64,15 +65,16 @@ DistributionLink::DistributionLink(TForm1& form, QStringList pluginFolders)
 QWidget* DistributionLink::Open() {
   if (window_ == nullptr) {
     QString error;
-    if (factory_ == nullptr) factory_ = LoadDistributionPlugin(pluginFolders_, error);
-    if (factory_ == nullptr) {
+    view_ = nullptr;
+    if (factory_ == nullptr) factory_ = LoadDistributionPlugin(pluginFolder_, error);
+    if (factory_ != nullptr) view_ = factory_->CreateView(&form_, error);
+    if (view_ == nullptr) {
       QMessageBox::warning(&form_, form_.windowTitle(),
                            QStringLiteral("The window \"Angular distribution\" could not be "
-                                          "loaded:\n%1")
+                                          "opened. The main window works as before.\n\n%1")
                                .arg(error));
       return nullptr;
     }
-    view_ = factory_->CreateView(&form_);
     window_ = view_->Window();
     view_->Follow(calculations_);
     PlaceBesideForm(*window_, form_);
@@ -89,7 +91,11 @@ void DistributionLink::TakeCalculation() {
   const std::optional<DistributionSource> source =
       DistributionSourceOf(form_.LastOutcome(), failure);
   calculations_.latestFailed = !source;
-  if (source) calculations_.lastSuccessful = source;
+  if (source) {
+    calculations_.lastSuccessful = source;
+    calculations_.inputs.clear();
+    for (const Box box : kInputBoxes) calculations_.inputs << BoxEdit(form_, box)->text();
+  }
   if (window_ != nullptr) view_->Follow(calculations_);
 }
 

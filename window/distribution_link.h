@@ -9,7 +9,7 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QStringList>
+#include <QString>
 
 #include "window/distribution_view.h"
 #include "window/distribution_plugin_loader.h"
@@ -25,8 +25,8 @@ class DistributionLink : public QObject {
   Q_OBJECT
 
  public:
-  // Child of `form`; looks for the plugin in `pluginFolders`.
-  explicit DistributionLink(TForm1& form, QStringList pluginFolders = DistributionPluginFolders());
+  // Child of `form`; looks for the plugin in `pluginFolder`.
+  explicit DistributionLink(TForm1& form, QString pluginFolder = DistributionPluginFolder());
 
   // Shows, raises and activates the window, loading the plugin the first
   // time. Returns the window, or null after telling the user in a message
@@ -40,7 +40,7 @@ class DistributionLink : public QObject {
   void TakeCalculation();
 
   TForm1& form_;
-  QStringList pluginFolders_;
+  QString pluginFolder_;
   FormCalculations calculations_;
   DistributionWindowFactory* factory_ = nullptr;  // stays loaded once found
   DistributionView* view_ = nullptr;              // lives as long as window_

@@ -5,20 +5,21 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 namespace veltrano {
 
 class DistributionWindowFactory;
 
-// The folders to look in, in order: the executable's own folder (the build
-// tree) and the installed plugin folder, relative to the executable's.
-// Never the current directory.
-QStringList DistributionPluginFolders();
+// The one folder the plugin lives in: lib/veltrano/plugins (or the
+// installation's library folder) relative to the executable's own folder,
+// in the build tree as in the installation. Never the current directory.
+QString DistributionPluginFolder();
 
-// The factory from the first of `folders` that holds a loadable plugin; it
-// stays loaded for the rest of the program. Null, with the reason in `error`,
-// when none does.
-DistributionWindowFactory* LoadDistributionPlugin(const QStringList& folders, QString& error);
+// The factory of the plugin in `folder`; it stays loaded for the rest of the
+// program. Null, with a reason a user can act on in `error`, when there is
+// no plugin there, when it is not the distribution window's, or when it was
+// built for another version of the program: such a plugin is refused by the
+// interface id in its metadata, before any of its code is loaded.
+DistributionWindowFactory* LoadDistributionPlugin(const QString& folder, QString& error);
 
 }  // namespace veltrano

@@ -6,11 +6,14 @@
 // makes the state of its calculations, whole, after every press.
 #pragma once
 
+#include <QString>
+#include <QStringList>
 #include <QtPlugin>
 
 #include <optional>
 
 #include "scattering/distribution/angular_distribution.h"
+#include "distribution_interface_id.h"  // made by the build, with its version
 #include "scattering/form/number_format.h"
 
 class QWidget;
@@ -21,6 +24,8 @@ namespace veltrano {
 struct FormCalculations {
   // χc, B and θ of the latest press that wrote all eight boxes, if any.
   std::optional<DistributionSource> lastSuccessful;
+  // The six input texts T, Z, z, A, t, a of that press, as typed.
+  QStringList inputs;
   // The latest press failed: lastSuccessful, if any, is from an earlier one.
   bool latestFailed = false;
   // The separators the main window reads and writes numbers with.
@@ -31,10 +36,11 @@ class DistributionView {
  public:
   virtual ~DistributionView() = default;
   // The top-level window, captioned "Angular distribution".
-  virtual QWidget* Window() = 0;
+  virtual QWidget* Window() noexcept = 0;
   // Shows the distribution of `calculations.lastSuccessful`, and says so
   // plainly when the latest press failed or when there is none yet.
-  virtual void Follow(const FormCalculations& calculations) = 0;
+  // Whatever goes wrong inside is said in the window.
+  virtual void Follow(const FormCalculations& calculations) noexcept = 0;
 };
 
 class DistributionWindowFactory {
@@ -42,11 +48,10 @@ class DistributionWindowFactory {
   virtual ~DistributionWindowFactory() = default;
   // A new, hidden window, a child window of `owner` (the main window), which
   // owns it: it is deleted with its owner, never on closing, so it opens
-  // again as it was.
-  virtual DistributionView* CreateView(QWidget* owner) = 0;
+  // again as it was. Null, with the reason in `error`, when it cannot be made.
+  virtual DistributionView* CreateView(QWidget* owner, QString& error) noexcept = 0;
 };
 
 }  // namespace veltrano
 
-#define VELTRANO_DISTRIBUTION_WINDOW_FACTORY_IID "org.veltrano.DistributionWindowFactory/1"
 Q_DECLARE_INTERFACE(veltrano::DistributionWindowFactory, VELTRANO_DISTRIBUTION_WINDOW_FACTORY_IID)

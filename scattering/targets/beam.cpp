@@ -47,9 +47,12 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // "92+" or "+92" → 92; 0 when the word is not a charge.
 int ReadCharge(std::string_view word) {
-  if (word.size() >= 2 && word.back() == '+') word.remove_suffix(1);
-  else if (word.size() >= 2 && word.front() == '+') word.remove_prefix(1);
-  else return 0;
+  if (word.size() >= 2 && word.back() == '+')
+    word.remove_suffix(1);
+  else if (word.size() >= 2 && word.front() == '+')
+    word.remove_prefix(1);
+  else
+    return 0;
   if (word.size() > 3) return 0;
   int charge = 0;
   for (char c : word) {
@@ -66,11 +69,11 @@ double Beam::massInU() const { return restEnergyMeV / kAtomicMassUnitMeV; }
 Beam ParseBeam(std::string_view text) {
   const std::vector<Word> words = SplitWords(text);
   if (words.empty()) throw InputError("the projectile is empty", 0);
-  if (words.size() > 2) Fail(text, words[2].offset, "unexpected '" + std::string(words[2].text) + "'");
+  if (words.size() > 2)
+    Fail(text, words[2].offset, "unexpected '" + std::string(words[2].text) + "'");
   Beam beam{};
-  beam.name = std::string(text.substr(words.front().offset, words.back().offset +
-                                                                words.back().text.size() -
-                                                                words.front().offset));
+  beam.name = std::string(text.substr(
+      words.front().offset, words.back().offset + words.back().text.size() - words.front().offset));
   const std::string_view first = words[0].text;
   const std::string lower = LowerAscii(first);
   int charge = 0;
@@ -91,7 +94,8 @@ Beam ParseBeam(std::string_view text) {
     if (particle.massNumber == 0)
       Fail(text, words[1].offset, "the charge of " + std::string(first) + " is fixed");
     if (charge > particle.z)
-      Fail(text, words[1].offset, "the charge is above the nucleus's " + std::to_string(particle.z));
+      Fail(text, words[1].offset,
+           "the charge is above the nucleus's " + std::to_string(particle.z));
     if (charge == particle.z) return beam;
     // A helium ion with one electron: the atomic mass less one electron.
     const Nuclide* nuclide = FindNuclide(particle.z, particle.massNumber);
@@ -110,18 +114,24 @@ Beam ParseBeam(std::string_view text) {
   if (digits > 3) Fail(text, words[0].offset, "the mass number has too many digits");
   const int massNumber = std::stoi(std::string(first.substr(0, digits)));
   std::string symbol(first.substr(digits));
-  if (symbol.empty()) Fail(text, words[0].offset + digits, "an element symbol must follow the mass number");
+  if (symbol.empty())
+    Fail(text, words[0].offset + digits, "an element symbol must follow the mass number");
   for (size_t i = 0; i < symbol.size(); ++i)
-    if (symbol[i] >= 'a' && symbol[i] <= 'z' && i == 0) symbol[i] = static_cast<char>(symbol[i] - 'a' + 'A');
-    else if (symbol[i] >= 'A' && symbol[i] <= 'Z' && i > 0) symbol[i] = static_cast<char>(symbol[i] - 'A' + 'a');
+    if (symbol[i] >= 'a' && symbol[i] <= 'z' && i == 0)
+      symbol[i] = static_cast<char>(symbol[i] - 'a' + 'A');
+    else if (symbol[i] >= 'A' && symbol[i] <= 'Z' && i > 0)
+      symbol[i] = static_cast<char>(symbol[i] - 'A' + 'a');
   const Element* element = FindElement(symbol);
   if (!element || symbol == "D" || symbol == "T")
-    Fail(text, words[0].offset + digits, "unknown element symbol '" + std::string(first.substr(digits)) + "'");
+    Fail(text, words[0].offset + digits,
+         "unknown element symbol '" + std::string(first.substr(digits)) + "'");
   if (massNumber < element->Z || massNumber == 0)
-    Fail(text, words[0].offset, "the mass number " + std::to_string(massNumber) +
-                                    " is below the atomic number " + std::to_string(element->Z));
+    Fail(text, words[0].offset,
+         "the mass number " + std::to_string(massNumber) + " is below the atomic number " +
+             std::to_string(element->Z));
   if (charge > element->Z)
-    Fail(text, words[1].offset, "the charge is above the atomic number " + std::to_string(element->Z));
+    Fail(text, words[1].offset,
+         "the charge is above the atomic number " + std::to_string(element->Z));
   beam.z = charge == 0 ? element->Z : charge;
   beam.massNumber = massNumber;
   if (beam.z == element->Z && element->Z <= 2) {

@@ -10,13 +10,13 @@ namespace veltrano::targets {
 inline constexpr double kFormMassUnitMeV = 938.279;
 
 struct Beam {
-  std::string name;         // as given, without outer spaces
-  int z;                    // charge number (negative for e-, mu-, pi-)
-  int massNumber;           // A of an ion or light nucleus; 0 for e, μ, π
-  double restEnergyMeV;     // m c²
-  bool massFromTable;       // false: mass number × u, no tabulated mass
+  std::string name;      // as given, without outer spaces
+  int z;                 // charge number (negative for e-, mu-, pi-)
+  int massNumber;        // A of an ion or light nucleus; 0 for e, μ, π
+  double restEnergyMeV;  // m c²
+  bool massFromTable;    // false: mass number × u, no tabulated mass
   double a() const { return restEnergyMeV / kFormMassUnitMeV; }  // the form's "a"
-  double massInU() const;   // m / u, for energies per atomic mass unit
+  double massInU() const;  // m / u, for energies per atomic mass unit
 };
 
 // Reads a projectile, case aside for the names:

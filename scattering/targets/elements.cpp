@@ -125,7 +125,8 @@ constexpr std::array<Element, 98> kElements{{
 // (2021) 030003); density of the molecular gas D₂ and T₂ at 20 °C and
 // 101.325 kPa as an ideal gas (ρ = pM/RT, R = 8.314462618 J/(mol K));
 // I of hydrogen (ICRU Report 37).
-constexpr Element kDeuterium{1, "D", 2.014101777844, "2.014101777844", false, 1.67457e-4, true, 19.2};
+constexpr Element kDeuterium{1,     "D",        2.014101777844, "2.014101777844",
+                             false, 1.67457e-4, true,           19.2};
 constexpr Element kTritium{1, "T", 3.01604928132, "3.01604928132", false, 2.50762e-4, true, 19.2};
 
 }  // namespace

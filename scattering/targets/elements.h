@@ -8,15 +8,15 @@
 namespace veltrano::targets {
 
 struct Element {
-  int Z;                             // atomic number
-  std::string_view symbol;           // "H" … "Cf", and "D", "T"
-  double atomicWeight;               // g/mol: standard atomic weight
-  std::string_view atomicWeightText; // the tabulated digits of atomicWeight
-  bool massNumberOnly;               // no standard atomic weight: the mass
-                                     // number of the longest-lived isotope
-  double density;                    // g/cm³; gases at 20 °C and 1013.25 hPa
-  bool gas;                          // density is that of the gas
-  double meanExcitationEnergy;       // I, eV (for the energy loss)
+  int Z;                              // atomic number
+  std::string_view symbol;            // "H" … "Cf", and "D", "T"
+  double atomicWeight;                // g/mol: standard atomic weight
+  std::string_view atomicWeightText;  // the tabulated digits of atomicWeight
+  bool massNumberOnly;                // no standard atomic weight: the mass
+                                      // number of the longest-lived isotope
+  double density;                     // g/cm³; gases at 20 °C and 1013.25 hPa
+  bool gas;                           // density is that of the gas
+  double meanExcitationEnergy;        // I, eV (for the energy loss)
 };
 
 // Z = 1 … 98 in order: Elements()[Z - 1].Z == Z.

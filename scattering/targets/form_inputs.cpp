@@ -7,8 +7,21 @@
 
 namespace veltrano::targets {
 
-std::string InputNumberText(double value, const NumberFormat& format) {
+namespace {
+
+// The digits of the converted quantities T, t and a: what the result boxes
+// print, and more than any of them is known to.
+constexpr int kConvertedDigits = 15;
+
+}  // namespace
+
+std::string InputNumberText(double value, const NumberFormat& format, int significantDigits) {
   char buffer[64];
+  if (significantDigits >= 1 && significantDigits <= 17) {
+    const auto rounded = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                       std::chars_format::scientific, significantDigits - 1);
+    std::from_chars(buffer, rounded.ptr, value);
+  }
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
   const std::string_view shortest(buffer, static_cast<size_t>(result.ptr - buffer));
   // to_chars writes "1e-05" and "1e+20"; the form's boxes read "1E-5" and "1E20" as well,
@@ -16,8 +29,10 @@ std::string InputNumberText(double value, const NumberFormat& format) {
   std::string text;
   size_t i = 0;
   for (; i < shortest.size() && shortest[i] != 'e'; ++i) {
-    if (shortest[i] == '.') text += format.decimalSeparator;
-    else text += shortest[i];
+    if (shortest[i] == '.')
+      text += format.decimalSeparator;
+    else
+      text += shortest[i];
   }
   if (i < shortest.size()) {
     text += 'E';
@@ -36,9 +51,12 @@ std::array<std::string, 6> FormInputTexts(const Beam& beam, const Energy& energy
   const double kinetic = KineticEnergyMeV(energy, beam);
   const double mgPerCm2 = ThicknessMgPerCm2(thickness, target);
   if (!std::isfinite(kinetic)) throw InputError("the kinetic energy is out of range", 0);
-  return {InputNumberText(kinetic, format), InputNumberText(target.zEff, format),
-          std::to_string(beam.z),           InputNumberText(target.aEff, format),
-          InputNumberText(mgPerCm2, format), InputNumberText(beam.a(), format)};
+  return {InputNumberText(kinetic, format, kConvertedDigits),
+          InputNumberText(target.zEff, format),
+          std::to_string(beam.z),
+          InputNumberText(target.aEff, format),
+          InputNumberText(mgPerCm2, format, kConvertedDigits),
+          InputNumberText(beam.a(), format, kConvertedDigits)};
 }
 
 }  // namespace veltrano::targets

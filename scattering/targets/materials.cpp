@@ -1,6 +1,10 @@
 #include "scattering/targets/materials.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace veltrano::targets {
 namespace {
@@ -63,31 +67,48 @@ constexpr std::array<Material, 23> kMaterials{{
 }};
 // clang-format on
 
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-  return true;
+std::string Lowered(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return lower;
 }
+
+// Every name and alias in lower case, sorted, with its material.
+using NameIndex = std::vector<std::pair<std::string, const Material*>>;
+
+const NameIndex& Names() {
+  static const NameIndex kNames = [] {
+    NameIndex names;
+    for (const Material& material : kMaterials) {
+      names.emplace_back(Lowered(material.name), &material);
+      std::string_view aliases = material.aliases;
+      while (!aliases.empty()) {
+        const size_t bar = aliases.find('|');
+        names.emplace_back(Lowered(aliases.substr(0, bar)), &material);
+        aliases = bar == std::string_view::npos ? std::string_view() : aliases.substr(bar + 1);
+      }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }();
+  return kNames;
+}
+
+constexpr size_t kLongestName = 32;
 
 }  // namespace
 
 std::span<const Material> Materials() { return kMaterials; }
 
 const Material* FindMaterial(std::string_view name) {
-  if (name.empty()) return nullptr;
-  for (const Material& material : kMaterials) {
-    if (SameIgnoringCase(material.name, name)) return &material;
-    std::string_view aliases = material.aliases;
-    while (!aliases.empty()) {
-      const size_t bar = aliases.find('|');
-      if (SameIgnoringCase(aliases.substr(0, bar), name)) return &material;
-      aliases = bar == std::string_view::npos ? std::string_view() : aliases.substr(bar + 1);
-    }
-  }
-  return nullptr;
+  if (name.empty() || name.size() > kLongestName) return nullptr;
+  const std::string lower = Lowered(name);
+  const NameIndex& names = Names();
+  const auto found = std::lower_bound(names.begin(), names.end(), lower,
+                                      [](const std::pair<std::string, const Material*>& entry,
+                                         const std::string& key) { return entry.first < key; });
+  return found != names.end() && found->first == lower ? found->second : nullptr;
 }
 
 }  // namespace veltrano::targets

@@ -14,9 +14,9 @@ struct Material {
                                  // text would spell it
   double density;                // g/cm³; gases at 20 °C and 1013.25 hPa
   bool gas;
-  double meanExcitationEnergy;   // I, eV; 0 where no value is tabulated
-                                 // (Bragg's additivity rule gives one)
-  std::string_view source;       // where composition, density and I come from
+  double meanExcitationEnergy;  // I, eV; 0 where no value is tabulated
+                                // (Bragg's additivity rule gives one)
+  std::string_view source;      // where composition, density and I come from
 };
 
 std::span<const Material> Materials();

@@ -26,8 +26,7 @@ ValueAndUnit SplitValueAndUnit(std::string_view text, std::string_view what,
     throw InputError("the " + std::string(what) + " must begin with a number",
                      CharacterColumn(text, first.offset));
   const std::optional<double> value = ParseDecimal(first.text.substr(0, length));
-  if (!value)
-    throw InputError("the number is out of range", CharacterColumn(text, first.offset));
+  if (!value) throw InputError("the number is out of range", CharacterColumn(text, first.offset));
   std::string_view unit = first.text.substr(length);
   size_t unitOffset = first.offset + length;
   size_t used = 1;
@@ -64,11 +63,16 @@ Energy ParseEnergy(std::string_view text) {
   const ValueAndUnit read = SplitValueAndUnit(text, "energy", kUnits);
   const std::string unit = NormalizedUnit(read.unit);
   EnergyUnit energyUnit;
-  if (unit == "mev") energyUnit = EnergyUnit::kMeV;
-  else if (unit == "gev") energyUnit = EnergyUnit::kGeV;
-  else if (unit == "kev") energyUnit = EnergyUnit::kKeV;
-  else if (unit == "mev/u" || unit == "amev" || unit == "mev/amu") energyUnit = EnergyUnit::kMeVPerU;
-  else if (unit == "gev/u") energyUnit = EnergyUnit::kGeVPerU;
+  if (unit == "mev")
+    energyUnit = EnergyUnit::kMeV;
+  else if (unit == "gev")
+    energyUnit = EnergyUnit::kGeV;
+  else if (unit == "kev")
+    energyUnit = EnergyUnit::kKeV;
+  else if (unit == "mev/u" || unit == "amev" || unit == "mev/amu")
+    energyUnit = EnergyUnit::kMeVPerU;
+  else if (unit == "gev/u")
+    energyUnit = EnergyUnit::kGeVPerU;
   else
     throw InputError("unknown energy unit '" + std::string(text.substr(read.unitOffset)) +
                          "': " + std::string(kUnits),
@@ -78,11 +82,16 @@ Energy ParseEnergy(std::string_view text) {
 
 double KineticEnergyMeV(const Energy& energy, const Beam& beam) {
   switch (energy.unit) {
-    case EnergyUnit::kKeV: return energy.value * 1e-3;
-    case EnergyUnit::kMeV: return energy.value;
-    case EnergyUnit::kGeV: return energy.value * 1e3;
-    case EnergyUnit::kMeVPerU: return energy.value * beam.massInU();
-    case EnergyUnit::kGeVPerU: return energy.value * 1e3 * beam.massInU();
+    case EnergyUnit::kKeV:
+      return energy.value * 1e-3;
+    case EnergyUnit::kMeV:
+      return energy.value;
+    case EnergyUnit::kGeV:
+      return energy.value * 1e3;
+    case EnergyUnit::kMeVPerU:
+      return energy.value * beam.massInU();
+    case EnergyUnit::kGeVPerU:
+      return energy.value * 1e3 * beam.massInU();
   }
   return energy.value;
 }
@@ -92,13 +101,20 @@ Thickness ParseThickness(std::string_view text) {
   const ValueAndUnit read = SplitValueAndUnit(text, "thickness", kUnits);
   const std::string unit = NormalizedUnit(read.unit);
   ThicknessUnit thicknessUnit;
-  if (unit == "mg/cm2") thicknessUnit = ThicknessUnit::kMilligramPerCm2;
-  else if (unit == "g/cm2") thicknessUnit = ThicknessUnit::kGramPerCm2;
-  else if (unit == "ug/cm2") thicknessUnit = ThicknessUnit::kMicrogramPerCm2;
-  else if (unit == "um") thicknessUnit = ThicknessUnit::kMicrometre;
-  else if (unit == "nm") thicknessUnit = ThicknessUnit::kNanometre;
-  else if (unit == "mm") thicknessUnit = ThicknessUnit::kMillimetre;
-  else if (unit == "cm") thicknessUnit = ThicknessUnit::kCentimetre;
+  if (unit == "mg/cm2")
+    thicknessUnit = ThicknessUnit::kMilligramPerCm2;
+  else if (unit == "g/cm2")
+    thicknessUnit = ThicknessUnit::kGramPerCm2;
+  else if (unit == "ug/cm2")
+    thicknessUnit = ThicknessUnit::kMicrogramPerCm2;
+  else if (unit == "um")
+    thicknessUnit = ThicknessUnit::kMicrometre;
+  else if (unit == "nm")
+    thicknessUnit = ThicknessUnit::kNanometre;
+  else if (unit == "mm")
+    thicknessUnit = ThicknessUnit::kMillimetre;
+  else if (unit == "cm")
+    thicknessUnit = ThicknessUnit::kCentimetre;
   else
     throw InputError("unknown thickness unit '" + std::string(text.substr(read.unitOffset)) +
                          "': " + std::string(kUnits),
@@ -109,13 +125,24 @@ Thickness ParseThickness(std::string_view text) {
 double ThicknessMgPerCm2(const Thickness& thickness, const Target& target) {
   double centimetres = 0.0;
   switch (thickness.unit) {
-    case ThicknessUnit::kMicrogramPerCm2: return thickness.value * 1e-3;
-    case ThicknessUnit::kMilligramPerCm2: return thickness.value;
-    case ThicknessUnit::kGramPerCm2: return thickness.value * 1e3;
-    case ThicknessUnit::kNanometre: centimetres = thickness.value * 1e-7; break;
-    case ThicknessUnit::kMicrometre: centimetres = thickness.value * 1e-4; break;
-    case ThicknessUnit::kMillimetre: centimetres = thickness.value * 1e-1; break;
-    case ThicknessUnit::kCentimetre: centimetres = thickness.value; break;
+    case ThicknessUnit::kMicrogramPerCm2:
+      return thickness.value * 1e-3;
+    case ThicknessUnit::kMilligramPerCm2:
+      return thickness.value;
+    case ThicknessUnit::kGramPerCm2:
+      return thickness.value * 1e3;
+    case ThicknessUnit::kNanometre:
+      centimetres = thickness.value * 1e-7;
+      break;
+    case ThicknessUnit::kMicrometre:
+      centimetres = thickness.value * 1e-4;
+      break;
+    case ThicknessUnit::kMillimetre:
+      centimetres = thickness.value * 1e-1;
+      break;
+    case ThicknessUnit::kCentimetre:
+      centimetres = thickness.value;
+      break;
   }
   if (!target.density)
     throw InputError("a thickness in units of length needs the density of " + target.text +

@@ -23,8 +23,15 @@ Energy ParseEnergy(std::string_view text);
 // projectile's mass (Beam::massInU).
 double KineticEnergyMeV(const Energy& energy, const Beam& beam);
 
-enum class ThicknessUnit { kMicrogramPerCm2, kMilligramPerCm2, kGramPerCm2, kNanometre,
-                           kMicrometre, kMillimetre, kCentimetre };
+enum class ThicknessUnit {
+  kMicrogramPerCm2,
+  kMilligramPerCm2,
+  kGramPerCm2,
+  kNanometre,
+  kMicrometre,
+  kMillimetre,
+  kCentimetre
+};
 
 struct Thickness {
   double value;

@@ -11,9 +11,9 @@
 namespace veltrano::targets {
 namespace {
 
-constexpr double kGasConstant = 8.314462618;         // J/(mol K), CODATA 2018
-constexpr double kReferencePressurePa = 101325.0;    // 1013.25 hPa
-constexpr double kReferenceTemperatureK = 293.15;    // 20 °C
+constexpr double kGasConstant = 8.314462618;       // J/(mol K), CODATA 2018
+constexpr double kReferencePressurePa = 101325.0;  // 1013.25 hPa
+constexpr double kReferenceTemperatureK = 293.15;  // 20 °C
 constexpr double kMassFractionTolerance = 1e-4;
 
 // An element count of a formula, still exact.
@@ -54,8 +54,10 @@ Counts ParseFormula(std::string_view whole, std::string_view word, size_t base) 
     if (end == i) return ExactDecimal::Integer(1);
     const std::string_view digits = word.substr(i, end - i);
     const std::optional<ExactDecimal> count = ExactDecimal::Parse(digits);
-    if (!count) Fail(whole, base + i, "the count '" + std::string(digits) + "' is not a number that fits");
-    if (!count->Positive()) Fail(whole, base + i, "a count must be above zero, not '" + std::string(digits) + "'");
+    if (!count)
+      Fail(whole, base + i, "the count '" + std::string(digits) + "' is not a number that fits");
+    if (!count->Positive())
+      Fail(whole, base + i, "a count must be above zero, not '" + std::string(digits) + "'");
     i = end;
     return *count;
   };
@@ -69,7 +71,8 @@ Counts ParseFormula(std::string_view whole, std::string_view word, size_t base) 
         Fail(whole, base + i, std::string("'") + c + "' has no matching opening parenthesis");
       if (c != groups.back().close)
         Fail(whole, base + i,
-             std::string("'") + c + "' closes the '" + word[groups.back().open] + "' at character " +
+             std::string("'") + c + "' closes the '" + word[groups.back().open] +
+                 "' at character " +
                  std::to_string(CharacterColumn(whole, base + groups.back().open)));
       Group group = std::move(groups.back());
       groups.pop_back();
@@ -92,8 +95,9 @@ Counts ParseFormula(std::string_view whole, std::string_view word, size_t base) 
       Fail(whole, base + i, "a count must follow an element symbol or a ')'");
     } else if (IsLower(c)) {
       Fail(whole, base + i,
-           "'" + std::string(word) + "' is not a named material, and element symbols begin with a "
-           "capital letter");
+           "'" + std::string(word) +
+               "' is not a named material, and element symbols begin with a "
+               "capital letter");
     } else {
       Fail(whole, base + i, "unexpected character '" + std::string(CharacterAt(word, i)) + "'");
     }
@@ -151,17 +155,17 @@ struct UnitFactor {
 };
 
 constexpr UnitFactor kUnits[] = {
-    {"g/cm3", QuantityKind::kDensity, 1.0},      {"g/cm^3", QuantityKind::kDensity, 1.0},
-    {"g/cm³", QuantityKind::kDensity, 1.0},      {"g/cc", QuantityKind::kDensity, 1.0},
-    {"g/ml", QuantityKind::kDensity, 1.0},       {"mg/cm3", QuantityKind::kDensity, 1e-3},
-    {"mg/cm^3", QuantityKind::kDensity, 1e-3},   {"mg/cm³", QuantityKind::kDensity, 1e-3},
-    {"kg/m3", QuantityKind::kDensity, 1e-3},     {"kg/m^3", QuantityKind::kDensity, 1e-3},
-    {"kg/m³", QuantityKind::kDensity, 1e-3},     {"pa", QuantityKind::kPressure, 1.0},
-    {"hpa", QuantityKind::kPressure, 100.0},     {"kpa", QuantityKind::kPressure, 1000.0},
-    {"mbar", QuantityKind::kPressure, 100.0},    {"bar", QuantityKind::kPressure, 1e5},
-    {"atm", QuantityKind::kPressure, 101325.0},  {"torr", QuantityKind::kPressure, 101325.0 / 760.0},
-    {"k", QuantityKind::kTemperature, 0.0},      {"c", QuantityKind::kTemperature, 273.15},
-    {"°c", QuantityKind::kTemperature, 273.15},  {"degc", QuantityKind::kTemperature, 273.15},
+    {"g/cm3", QuantityKind::kDensity, 1.0},     {"g/cm^3", QuantityKind::kDensity, 1.0},
+    {"g/cm³", QuantityKind::kDensity, 1.0},     {"g/cc", QuantityKind::kDensity, 1.0},
+    {"g/ml", QuantityKind::kDensity, 1.0},      {"mg/cm3", QuantityKind::kDensity, 1e-3},
+    {"mg/cm^3", QuantityKind::kDensity, 1e-3},  {"mg/cm³", QuantityKind::kDensity, 1e-3},
+    {"kg/m3", QuantityKind::kDensity, 1e-3},    {"kg/m^3", QuantityKind::kDensity, 1e-3},
+    {"kg/m³", QuantityKind::kDensity, 1e-3},    {"pa", QuantityKind::kPressure, 1.0},
+    {"hpa", QuantityKind::kPressure, 100.0},    {"kpa", QuantityKind::kPressure, 1000.0},
+    {"mbar", QuantityKind::kPressure, 100.0},   {"bar", QuantityKind::kPressure, 1e5},
+    {"atm", QuantityKind::kPressure, 101325.0}, {"torr", QuantityKind::kPressure, 101325.0 / 760.0},
+    {"k", QuantityKind::kTemperature, 0.0},     {"c", QuantityKind::kTemperature, 273.15},
+    {"°c", QuantityKind::kTemperature, 273.15}, {"degc", QuantityKind::kTemperature, 273.15},
 };
 
 const UnitFactor* FindUnit(std::string_view unit) {
@@ -191,9 +195,11 @@ std::vector<Quantity> ParseQuantities(std::string_view whole, const std::vector<
     const size_t numberLength = NumberPrefixLength(word.text);
     if (numberLength == 0)
       Fail(whole, word.offset,
-           "unexpected '" + std::string(word.text) + "': expected a density, pressure or temperature");
+           "unexpected '" + std::string(word.text) +
+               "': expected a density, pressure or temperature");
     const std::optional<double> number = ParseDecimal(word.text.substr(0, numberLength));
-    if (!number) Fail(whole, word.offset, "the number '" + std::string(word.text) + "' is out of range");
+    if (!number)
+      Fail(whole, word.offset, "the number '" + std::string(word.text) + "' is out of range");
     std::string_view unit = word.text.substr(numberLength);
     size_t unitOffset = word.offset + numberLength;
     if (unit.empty()) {
@@ -205,7 +211,8 @@ std::vector<Quantity> ParseQuantities(std::string_view whole, const std::vector<
     }
     const UnitFactor* factor = FindUnit(unit);
     if (!factor)
-      Fail(whole, unitOffset, "unknown unit '" + std::string(unit) + "': " + std::string(kUnitHelp));
+      Fail(whole, unitOffset,
+           "unknown unit '" + std::string(unit) + "': " + std::string(kUnitHelp));
     for (const Quantity& earlier : quantities)
       if (earlier.kind == factor->kind) Fail(whole, word.offset, "this quantity is given twice");
     const double value = factor->kind == QuantityKind::kTemperature ? *number + factor->factor
@@ -223,10 +230,22 @@ std::vector<Quantity> ParseQuantities(std::string_view whole, const std::vector<
 
 bool StartsWithNumber(std::string_view word) { return NumberPrefixLength(word) > 0; }
 
-// Is words[i] a bare number that is a mass fraction (not followed by a unit)?
+// Can a word name a part of a mixture (a material or a formula)?
+bool LooksLikeComponent(std::string_view word) {
+  return (!word.empty() && IsUpper(word.front())) || FindMaterial(word);
+}
+
+// Is words[i] a bare number that is a mass fraction? It is when it ends the
+// text or the next word names a part of a mixture; "C 0.002" after a fraction
+// is carbon, "… 300 K" a temperature.
 bool IsMassFraction(const std::vector<Word>& words, size_t i) {
   if (i >= words.size() || !ParseDecimal(words[i].text)) return false;
-  return i + 1 >= words.size() || !FindUnit(words[i + 1].text);
+  if (i + 1 >= words.size()) return true;
+  const std::string_view after = words[i + 1].text;
+  if (StartsWithNumber(after)) return true;  // a density follows
+  if (LooksLikeComponent(after) && i + 2 < words.size() && ParseDecimal(words[i + 2].text))
+    return true;
+  return !FindUnit(after) && LooksLikeComponent(after);
 }
 
 // The longest run of words (up to four) from the start that names a material.
@@ -242,6 +261,16 @@ std::pair<const Material*, size_t> LeadingMaterial(const std::vector<Word>& word
 }
 
 Target ReadTarget(std::string_view text, bool namedMaterials);
+
+// The table's materials read once: their compositions as targets.
+const Target& CompositionOf(const Material& material) {
+  static const std::vector<Target> kCompositions = [] {
+    std::vector<Target> compositions;
+    for (const Material& m : Materials()) compositions.push_back(ReadTarget(m.composition, false));
+    return compositions;
+  }();
+  return kCompositions[static_cast<size_t>(&material - Materials().data())];
+}
 
 }  // namespace
 
@@ -285,9 +314,8 @@ Target ReadTarget(std::string_view text, bool namedMaterials) {
   const std::vector<Word> words = SplitWords(text);
   if (words.empty()) throw InputError("the target is empty", 0);
   Target target{};
-  target.text = std::string(text.substr(words.front().offset, words.back().offset +
-                                                                   words.back().text.size() -
-                                                                   words.front().offset));
+  target.text = std::string(text.substr(
+      words.front().offset, words.back().offset + words.back().text.size() - words.front().offset));
   Tallies tallies;
   size_t next = 0;
   std::optional<long double> molarMass;  // of one formula unit, for an ideal gas
@@ -297,7 +325,7 @@ Target ReadTarget(std::string_view text, bool namedMaterials) {
       namedMaterials ? LeadingMaterial(words) : std::pair<const Material*, size_t>{nullptr, 0};
   if (material) {
     target.material = material;
-    const Target composition = ReadTarget(material->composition, false);
+    const Target& composition = CompositionOf(*material);
     target.mixture = composition.mixture;
     for (const TargetComponent& component : composition.components)
       tallies[component.element].rounded.push_back(component.atoms);
@@ -308,11 +336,14 @@ Target ReadTarget(std::string_view text, bool namedMaterials) {
     for (next = 0; next < words.size() && !StartsWithNumber(words[next].text); next += 2) {
       const Word& name = words[next];
       if (!IsMassFraction(words, next + 1))
-        Fail(text, next + 1 < words.size() ? words[next + 1].offset : name.offset + name.text.size(),
+        Fail(text,
+             next + 1 < words.size() ? words[next + 1].offset : name.offset + name.text.size(),
              "'" + std::string(name.text) + "' needs its mass fraction after it");
       const Word& share = words[next + 1];
       const std::optional<ExactDecimal> fraction = ExactDecimal::Parse(share.text);
-      if (!fraction) Fail(text, share.offset, "the mass fraction '" + std::string(share.text) + "' does not fit");
+      if (!fraction)
+        Fail(text, share.offset,
+             "the mass fraction '" + std::string(share.text) + "' does not fit");
       if (!fraction->Positive()) Fail(text, share.offset, "a mass fraction must be above zero");
       const std::optional<ExactDecimal> sum = total.Plus(*fraction);
       if (!sum) Fail(text, share.offset, "the mass fractions are too large");
@@ -328,28 +359,30 @@ Target ReadTarget(std::string_view text, bool namedMaterials) {
       // A compound within the mixture: its mass shared among its elements.
       std::vector<TargetComponent> parts;
       if (named) {
-        parts = ReadTarget(named->composition, false).components;
+        parts = CompositionOf(*named).components;
       } else {
         Tallies own;
         for (const auto& [element, n] : counts) AddExact(own, element, n, text, name.offset);
         parts = ComponentsOf(own, false);
       }
       long double mass = 0.0L;
-      for (const TargetComponent& part : parts) mass += part.atoms * static_cast<long double>(part.element->atomicWeight);
+      for (const TargetComponent& part : parts)
+        mass += part.atoms * static_cast<long double>(part.element->atomicWeight);
       for (const TargetComponent& part : parts)
         tallies[part.element].rounded.push_back(fraction->Value() * part.atoms / mass);
     }
     if (next == 2 && next == words.size())
       Fail(text, words[1].offset,
-           "the number '" + std::string(words[1].text) + "' needs a unit (" + std::string(kUnitHelp) +
-               "), or the mixture more than one component");
+           "the number '" + std::string(words[1].text) + "' needs a unit (" +
+               std::string(kUnitHelp) + "), or the mixture more than one component");
     if (std::fabs(static_cast<double>(total.Value()) - 1.0) > kMassFractionTolerance)
       Fail(text, words.front().offset,
            "the mass fractions add up to " + std::to_string(static_cast<double>(total.Value())) +
                ", not 1 (within 1e-4)");
   } else {
     const Counts counts = ParseFormula(text, words.front().text, words.front().offset);
-    for (const auto& [element, n] : counts) AddExact(tallies, element, n, text, words.front().offset);
+    for (const auto& [element, n] : counts)
+      AddExact(tallies, element, n, text, words.front().offset);
     molarMass = MolarMass(counts);
     if (tallies.size() == 1) singleElement = tallies.begin()->first;
     next = 1;
@@ -370,7 +403,8 @@ Target ReadTarget(std::string_view text, bool namedMaterials) {
     c.massFraction = static_cast<double>(c.atoms * c.element->atomicWeight / totalMass);
     c.chiShare = static_cast<double>(c.atoms * c.element->Z * (c.element->Z + 1.0L) / totalWeight);
     const long double electrons = c.massFraction * c.element->Z / c.element->atomicWeight;
-    braggNumerator += electrons * std::log(static_cast<long double>(c.element->meanExcitationEnergy));
+    braggNumerator +=
+        electrons * std::log(static_cast<long double>(c.element->meanExcitationEnergy));
     braggDenominator += electrons;
   }
   target.meanExcitationEnergy =
@@ -385,7 +419,7 @@ Target ReadTarget(std::string_view text, bool namedMaterials) {
   const Quantity* pressure = nullptr;
   const Quantity* temperature = nullptr;
   for (const Quantity& q : quantities)
-    (q.kind == QuantityKind::kDensity ? density
+    (q.kind == QuantityKind::kDensity    ? density
      : q.kind == QuantityKind::kPressure ? pressure
                                          : temperature) = &q;
   const std::optional<double> tabulated =
@@ -407,14 +441,17 @@ Target ReadTarget(std::string_view text, bool namedMaterials) {
       target.density = *tabulated * (p / kReferencePressurePa) * (kReferenceTemperatureK / T);
       target.densityOrigin = "table, at p and T";
     } else if (tabulated) {
-      Fail(text, where, "a pressure and temperature apply only to gases, and " + target.text +
-                            " is tabulated as a solid or liquid");
+      Fail(text, where,
+           "a pressure and temperature apply only to gases, and " +
+               std::string(material ? material->name : singleElement->symbol) +
+               " is tabulated as a solid or liquid");
     } else if (molarMass) {
       target.density = static_cast<double>(p * *molarMass / (kGasConstant * T) * 1e-6L);
       target.densityOrigin = "ideal gas at p and T";
       target.gas = true;
     } else {
-      Fail(text, where, "a mixture by mass fractions takes a density, not a pressure or temperature");
+      Fail(text, where,
+           "a mixture by mass fractions takes a density, not a pressure or temperature");
     }
   } else if (tabulated) {
     target.density = *tabulated;

@@ -30,17 +30,17 @@ struct TargetComponent {
 };
 
 struct Target {
-  std::string text;                   // as given, without outer spaces
-  const Material* material;           // the named material, or nullptr
-  bool mixture;                       // given by mass fractions
+  std::string text;                         // as given, without outer spaces
+  const Material* material;                 // the named material, or nullptr
+  bool mixture;                             // given by mass fractions
   std::vector<TargetComponent> components;  // one per element, by Z then by A
-  std::optional<double> density;      // g/cm³ in use; nullopt when unknown
-  std::string densityOrigin;          // "given", "table", "table, at p and T",
-                                      // "ideal gas at p and T" or ""
+  std::optional<double> density;            // g/cm³ in use; nullopt when unknown
+  std::string densityOrigin;                // "given", "table", "table, at p and T",
+                                            // "ideal gas at p and T" or ""
   bool gas;
-  double S;       // Σ nᵢ Zᵢ(Zᵢ+1) / Σ nᵢ Aᵢ, mol/g
-  double zEff;    // the form's Z (exactly Z for one element)
-  double aEff;    // the form's A (the atomic weight for one element)
+  double S;                     // Σ nᵢ Zᵢ(Zᵢ+1) / Σ nᵢ Aᵢ, mol/g
+  double zEff;                  // the form's Z (exactly Z for one element)
+  double aEff;                  // the form's A (the atomic weight for one element)
   double meanExcitationEnergy;  // I, eV: the material's, else Bragg's rule
 };
 

@@ -1,5 +1,6 @@
 #include "scattering/targets/text_scan.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -20,6 +21,18 @@ Mantissa PowerOfTen(int exponent) {
 }
 
 const Mantissa kMantissaLimit = PowerOfTen(kMaximumDigits);
+
+// 10^n as a long double: exact up to 10^27 (5^27 < 2^64), and then the
+// nearest by repeated multiplication, for 0 <= n <= kMaximumScale.
+long double PowerOfTenExtended(int n) {
+  static const std::array<long double, kMaximumScale + 1> kPowers = [] {
+    std::array<long double, kMaximumScale + 1> powers{};
+    powers[0] = 1.0L;
+    for (size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10.0L;
+    return powers;
+  }();
+  return kPowers[static_cast<size_t>(n)];
+}
 
 // Drops trailing decimal zeros, so equal values have one representation.
 ExactDecimal Normalized(ExactDecimal value) {
@@ -155,12 +168,12 @@ std::optional<ExactDecimal> ExactDecimal::Times(const ExactDecimal& other) const
 long double ExactDecimal::Value() const {
   // The mantissa has at most 30 digits and 10^scale (scale ≤ 30) is a long
   // double near enough: the quotient is the same for the same decimal.
-  const long double high = static_cast<long double>(static_cast<unsigned long long>(
-      (mantissa < 0 ? -mantissa : mantissa) >> 64));
+  const long double high = static_cast<long double>(
+      static_cast<unsigned long long>((mantissa < 0 ? -mantissa : mantissa) >> 64));
   const long double low = static_cast<long double>(static_cast<unsigned long long>(
       (mantissa < 0 ? -mantissa : mantissa) & ~static_cast<unsigned long long>(0)));
   long double magnitude = high * 18446744073709551616.0L + low;
-  long double value = magnitude / std::pow(10.0L, static_cast<long double>(scale));
+  long double value = magnitude / PowerOfTenExtended(scale);
   return mantissa < 0 ? -value : value;
 }
 

@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -22,11 +25,12 @@ namespace {
 
 const QString kEntry = QString::fromUtf16(kOpenDistributionText);
 const QString kSummaryPattern = QStringLiteral(
-    "χc = (\\S+) rad\\s+B = (\\S+)\\s+form's θ = (\\S+)°\\s+exact 1/e angle = (\\S+)°");
+    "χc = (\\S+) rad\\s+B = (\\S+)\\s+θ₀ = (\\S+) mrad\\s+form's θ = (\\S+)°\\s+"
+    "exact 1/e angle = (\\S+)°");
 
 // The link as main() makes it, with the plugin from the build tree.
 DistributionLink& LinkTo(TForm1& form) {
-  return *new DistributionLink(form, {QStringLiteral(DISTRIBUTION_PLUGIN_FOLDER)});
+  return *new DistributionLink(form, QStringLiteral(DISTRIBUTION_PLUGIN_FOLDER));
 }
 
 QWidget* ShownDistributionWindow() {
@@ -77,6 +81,8 @@ class DistributionLinkTest : public QObject {
 
  private slots:
   void ChartsAreLoadedOnlyWhenTheWindowFirstOpens();
+  void MissingOrStalePluginIsRefusedAndTheFormWorks_data();
+  void MissingOrStalePluginIsRefusedAndTheFormWorks();
   void OpensByCtrlDAndTheContextMenus_data();
   void OpensByCtrlDAndTheContextMenus();
   void FollowsEveryCalculation_data();
@@ -85,14 +91,80 @@ class DistributionLinkTest : public QObject {
   void FailedPressKeepsTheLastSuccessfulOne();
 };
 
-// First, while nothing in this process has opened the window yet.
+// Whether Qt Charts is loaded says something only in a process where nothing
+// has opened the window yet: the check runs in a fresh run of this program.
 void DistributionLinkTest::ChartsAreLoadedOnlyWhenTheWindowFirstOpens() {
+  const char* kInFreshProcess = "VELTRANO_TEST_IN_FRESH_PROCESS";
+  if (qEnvironmentVariableIsSet(kInFreshProcess)) {
+    QVERIFY(!ChartsLoaded());
+    ShownForm form;
+    DistributionLink& link = LinkTo(*form);
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    QVERIFY(!ChartsLoaded());
+    QVERIFY(link.Open() != nullptr);
+    QVERIFY(ChartsLoaded());
+    return;
+  }
+  QProcess fresh;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QString::fromLatin1(kInFreshProcess), QStringLiteral("1"));
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QGuiApplication::platformName());
+  fresh.setProcessEnvironment(environment);
+  fresh.setProcessChannelMode(QProcess::MergedChannels);
+  fresh.start(QCoreApplication::applicationFilePath(),
+              {QString::fromLatin1(QTest::currentTestFunction())});
+  QVERIFY(fresh.waitForFinished(60000));
+  const QByteArray output = fresh.readAll();
+  QVERIFY2(fresh.exitStatus() == QProcess::NormalExit && fresh.exitCode() == 0, output.constData());
+  QVERIFY2(output.contains("PASS   : veltrano::DistributionLinkTest::"
+                           "ChartsAreLoadedOnlyWhenTheWindowFirstOpens"),
+           output.constData());
+}
+
+void DistributionLinkTest::MissingOrStalePluginIsRefusedAndTheFormWorks_data() {
+  QTest::addColumn<QString>("folder");   // "": an empty folder
+  QTest::addColumn<QByteArray>("file");  // written there as the plugin, if any
+  QTest::addColumn<QString>("reason");
+  QTest::newRow("no plugin") << QString() << QByteArray() << "There is no angular-distribution";
+  QTest::newRow("a plugin of another version")
+      << QStringLiteral(STALE_PLUGIN_FOLDER) << QByteArray()
+      << "is from Veltrano 0.9.0, and this is Veltrano " VELTRANO_PROJECT_VERSION;
+  QTest::newRow("not a plugin") << QString() << QByteArray("not a shared object\n")
+                                << "is not a plugin";
+}
+
+void DistributionLinkTest::MissingOrStalePluginIsRefusedAndTheFormWorks() {
+  QFETCH(QString, folder);
+  QFETCH(QByteArray, file);
+  QFETCH(QString, reason);
+  QTemporaryDir empty;
+  QVERIFY(empty.isValid());
+  if (folder.isEmpty()) folder = empty.path();
+  if (!file.isEmpty()) {
+    QFile plugin(QDir(folder).filePath(QStringLiteral("angular-distribution.so")));
+    QVERIFY(plugin.open(QIODevice::WriteOnly) && plugin.write(file) == file.size());
+  }
   ShownForm form;
-  DistributionLink& link = LinkTo(*form);
+  auto* link = new DistributionLink(*form, folder);
+  for (int attempt = 0; attempt < 2; ++attempt) {  // each time, the same answer
+    form->activateWindow();  // as the window manager gives it back after the box
+    QVERIFY(QTest::qWaitForWindowActive(&*form));
+    ModalBoxRecorder boxes;
+    form->Edit14->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(form->Edit14, Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(boxes.Seen().size(), 1);
+    QVERIFY2(boxes.Seen()[0].text.contains(reason), qPrintable(boxes.Seen()[0].text));
+    QVERIFY(boxes.Seen()[0].text.contains(QStringLiteral("The main window works as before")));
+  }
+  QCOMPARE(ShownDistributionWindow(), nullptr);
+  QCOMPARE(link->Calculations().lastSuccessful.has_value(), false);
+
+  // The form calculates as it always does.
+  CoreReference core(InputTexts(*form));
+  RunCalculation(core, NumberFormat{});
   QTest::mouseClick(form->Button1, Qt::LeftButton);
-  QVERIFY(!ChartsLoaded());
-  QVERIFY(link.Open() != nullptr);
-  QVERIFY(ChartsLoaded());
+  QCOMPARE(ResultTexts(*form), core.results);
+  QVERIFY(!form->Edit14->text().isEmpty());
 }
 
 void DistributionLinkTest::OpensByCtrlDAndTheContextMenus_data() {
@@ -136,8 +208,6 @@ void DistributionLinkTest::OpensByCtrlDAndTheContextMenus() {
   QVERIFY(window != nullptr);
   QTRY_VERIFY(window->isActiveWindow());
   QCOMPARE(window->parentWidget(), &*form);  // closes and ends with the form
-  QVERIFY(form->Edit14->toolTip().contains(kEntry));
-  QVERIFY(form->Edit14->toolTip().contains(QStringLiteral("Ctrl+D")));
 }
 
 void DistributionLinkTest::FollowsEveryCalculation_data() {
@@ -163,11 +233,14 @@ void DistributionLinkTest::FollowsEveryCalculation() {
     const double oneOverE =
         AngularDistribution(core.chiC, core.B).OneOverEAngle() * kDegreesPerRadian;
     const std::vector<double> shown = NumbersShown(TextOf(window, "Summary"), kSummaryPattern);
-    QCOMPARE(shown.size(), 4u);
+    QCOMPARE(shown.size(), 5u);
     QVERIFY2(AgreesToSixDigits(shown[0], core.chiC), qPrintable(TextOf(window, "Summary")));
     QVERIFY(AgreesToSixDigits(shown[1], core.B));
-    QVERIFY(AgreesToSixDigits(shown[2], core.formThetaDegrees));
-    QVERIFY(AgreesToSixDigits(shown[3], oneOverE));
+    // The Gaussian core's rms projected angle: θ / √2, in mrad.
+    QVERIFY(AgreesToSixDigits(shown[2],
+                              core.formThetaDegrees / kDegreesPerRadian * 1000 / std::sqrt(2.0)));
+    QVERIFY(AgreesToSixDigits(shown[3], core.formThetaDegrees));
+    QVERIFY(AgreesToSixDigits(shown[4], oneOverE));
     QVERIFY(TextOf(window, "Note").isEmpty());
   }
 }

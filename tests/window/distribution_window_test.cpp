@@ -1,22 +1,31 @@
 // The window "Angular distribution" itself: its curves are the table's, the
-// cone's shares, the note for a small B, the readout under the mouse and the
-// three exports.
+// cone's shares, the note for a small B and its colour in light and dark
+// palettes, the legend, axes that depend on the data alone, lines told apart,
+// a size that fits a small screen, Esc, the readout under the mouse, and the
+// three exports, written whole or not at all.
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
+#include <QtCharts/QLegend>
+#include <QtCharts/QLegendMarker>
 #include <QtCharts/QLineSeries>
+#include <QtCharts/QLogValueAxis>
 #include <QtCharts/QValueAxis>
 
+#include <set>
 #include <sstream>
 
 #include "distribution_reference.h"
+#include "modal_box_recorder.h"
 #include "window/distribution/distribution_export.h"
 #include "window/distribution/distribution_window.h"
 
@@ -28,25 +37,46 @@ const QStringList kProtonsThroughNickel{"50", "28", "1", "58", "1", "1"};
 
 // The window following one successful calculation, shown.
 struct ShownDistribution {
-  explicit ShownDistribution(DistributionSource source_, NumberFormat format = {})
-      : source(source_), distribution(source_.chiC, source_.B) {
-    window.Follow({source, false, std::move(format)});
+  explicit ShownDistribution(const QStringList& inputs_, NumberFormat format = {})
+      : ShownDistribution(CoreSource(inputs_), inputs_, std::move(format)) {}
+  ShownDistribution(DistributionSource source_, const QStringList& inputs_,
+                    NumberFormat format = {})
+      : source(source_), inputs(inputs_), distribution(source_.chiC, source_.B) {
+    window.Follow({source, inputs, false, std::move(format)});
     window.show();
   }
   template <typename T>
   T* Find(const char* name) {
     return window.findChild<T*>(QString::fromLatin1(name));
   }
+  QChart* Chart(const char* view) { return Find<QChartView>(view)->chart(); }
   QLineSeries* Curve(const char* view, const char* name) {
-    for (QAbstractSeries* series : Find<QChartView>(view)->chart()->series())
+    for (QAbstractSeries* series : Chart(view)->series())
       if (series->name() == QString::fromUtf8(name)) return static_cast<QLineSeries*>(series);
     return nullptr;
   }
 
   DistributionSource source;
+  QStringList inputs;
   AngularDistribution distribution;
   DistributionWindow window;
 };
+
+// The WCAG contrast ratio, computed here from its definition.
+double Contrast(const QColor& a, const QColor& b) {
+  auto channel = [](double c) {
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  auto luminance = [&](const QColor& c) {
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  const double la = luminance(a) + 0.05, lb = luminance(b) + 0.05;
+  return std::max(la, lb) / std::min(la, lb);
+}
+
+QString Pen(const QPen& pen) {
+  return QStringLiteral("%1/%2").arg(pen.color().name()).arg(int(pen.style()));
+}
 
 }  // namespace
 
@@ -59,21 +89,30 @@ class DistributionWindowTest : public QObject {
   void ConeSharesInsideAndOutside();
   void SaysWhenBIsTooSmallToTrust_data();
   void SaysWhenBIsTooSmallToTrust();
+  void NoteReadsInLightAndDarkPalettes_data();
+  void NoteReadsInLightAndDarkPalettes();
+  void LegendShowsEveryLineWhenOpenedBeforeTheFirstCalculation();
+  void SameDataGiveTheSameAxes();
+  void EveryLineIsToldApart();
+  void FitsA1280By1024ScreenAtScaleTwo();
+  void EscapeClosesTheWindow();
   void ReadoutFollowsTheMouse();
-  void ExportsPngSvgAndTheBatchTable();
+  void ExportsAreWrittenForAPaper();
+  void FailedExportLeavesTheOldFileWhole_data();
+  void FailedExportLeavesTheOldFileWhole();
 };
 
 void DistributionWindowTest::CurvesAreTheTable() {
-  ShownDistribution shown(CoreSource(kProtonsThroughNickel));
+  ShownDistribution shown(kProtonsThroughNickel);
   const std::vector<DistributionRow> rows =
       Tabulate(shown.distribution, shown.source.formThetaDegrees);
-  QLineSeries* moliere = shown.Curve("DensityView", "Molière");
-  QLineSeries* share = shown.Curve("ShareView", "share within θ");
-  QVERIFY(moliere != nullptr && share != nullptr);
-  QCOMPARE(std::size_t(moliere->count()), rows.size());
+  QLineSeries* density = shown.Curve("DensityView", "distribution");
+  QLineSeries* share = shown.Curve("ShareView", "share within");
+  QVERIFY(density != nullptr && share != nullptr);
+  QCOMPARE(std::size_t(density->count()), rows.size());
   QCOMPARE(std::size_t(share->count()), rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    QCOMPARE(moliere->at(int(i)), QPointF(rows[i].thetaDegrees, rows[i].relativeDensity));
+    QCOMPARE(density->at(int(i)), QPointF(rows[i].thetaDegrees, rows[i].relativeDensity));
     QCOMPARE(share->at(int(i)), QPointF(rows[i].thetaDegrees, rows[i].fractionWithin));
   }
   // The dashed curves run on from the core and from the tail.
@@ -85,7 +124,7 @@ void DistributionWindowTest::CurvesAreTheTable() {
   // The markers stand at the form's θ and the exact 1/e angle.
   QCOMPARE(shown.Curve("DensityView", "form's θ")->at(0).x(), shown.source.formThetaDegrees);
   QCOMPARE(shown.Curve("DensityView", "exact 1/e angle")->at(0).x(),
-           shown.distribution.OneOverEAngle() * 57.29577951308232);
+           shown.distribution.OneOverEAngle() * kDegreesPerRadian);
 }
 
 void DistributionWindowTest::ConeSharesInsideAndOutside_data() {
@@ -98,6 +137,9 @@ void DistributionWindowTest::ConeSharesInsideAndOutside_data() {
   QTest::newRow("0.2 deg with a decimal comma") << "0,2" << 0 << "," << 0.2 / kDegreesPerRadian;
   QTest::newRow("the axis itself") << "0" << 0 << "." << 0.0;
   QTest::newRow("far in the tail") << "20" << 1 << "." << 20e-3;
+  QTest::newRow("the whole sphere") << "180" << 0 << "." << M_PI;
+  QTest::newRow("beyond the sphere") << "180.5" << 0 << "." << -1.0;
+  QTest::newRow("beyond the sphere in mrad") << "3142" << 1 << "." << -1.0;
   QTest::newRow("negative") << "-1" << 0 << "." << -1.0;
   QTest::newRow("not a number") << "wide" << 1 << "." << -1.0;
 }
@@ -107,24 +149,35 @@ void DistributionWindowTest::ConeSharesInsideAndOutside() {
   QFETCH(int, unit);
   QFETCH(QString, decimalSeparator);
   QFETCH(double, halfAngle);
-  ShownDistribution shown(CoreSource(kProtonsThroughNickel),
-                          NumberFormat{decimalSeparator.toStdString(), ""});
+  ShownDistribution shown(kProtonsThroughNickel, NumberFormat{decimalSeparator.toStdString(), ""});
   shown.Find<QComboBox>("ConeUnit")->setCurrentIndex(unit);
   shown.Find<QLineEdit>("ConeAngle")->setText(text);
 
   const QString readout = shown.Find<QLabel>("ConeShare")->text();
-  const std::vector<double> percents = NumbersShown(
-      readout, QStringLiteral("inside: (\\S+) %\\s+outside: (\\S+) %"), decimalSeparator);
+  const QString pattern = QStringLiteral("inside: (\\S+) %\\s+outside: (\\S+) %");
+  const std::vector<double> percents = NumbersShown(readout, pattern, decimalSeparator);
+  QLineSeries* cone = shown.Curve("DensityView", "cone");
   if (halfAngle < 0) {
     QVERIFY(percents.empty());
     QVERIFY2(readout.contains(QStringLiteral("Not a half-angle")), qPrintable(readout));
+    QCOMPARE(cone->count(), 0);
     return;
   }
   QCOMPARE(percents.size(), 2u);
   const double inside = shown.distribution.ShareWithin(halfAngle);
   QVERIFY2(std::abs(percents[0] / 100 - inside) <= 5.01e-6 * inside + 1e-300, qPrintable(readout));
-  QVERIFY(std::abs(percents[1] / 100 - (1 - inside)) <= 5.01e-6 * (1 - inside));
-  QVERIFY(std::abs(percents[0] + percents[1] - 100) <= 1e-3);
+  QVERIFY(std::abs(percents[1] / 100 - (1 - inside)) <= 5.01e-6 * (1 - inside) + 1e-300);
+  // Both to six significant digits, trailing zeros kept.
+  const QRegularExpressionMatch match = QRegularExpression(pattern).match(readout);
+  for (int group : {1, 2}) {
+    QString digits = match.captured(group).section(u'e', 0, 0);
+    digits.remove(decimalSeparator);
+    while (digits.startsWith(u'0') && digits.size() > 1) digits.remove(0, 1);
+    QVERIFY2(digits.size() == 6 || percents[group - 1] == 0, qPrintable(readout));
+  }
+  // The cone is drawn where it is.
+  QCOMPARE(cone->count(), 2);
+  QCOMPARE(cone->at(0).x(), halfAngle * kDegreesPerRadian);
 }
 
 void DistributionWindowTest::SaysWhenBIsTooSmallToTrust_data() {
@@ -139,20 +192,164 @@ void DistributionWindowTest::SaysWhenBIsTooSmallToTrust_data() {
 void DistributionWindowTest::SaysWhenBIsTooSmallToTrust() {
   QFETCH(double, B);
   QFETCH(bool, noted);
-  ShownDistribution shown({2e-3, B, 0.3});
+  ShownDistribution shown({2e-3, B, 0.3}, kProtonsThroughNickel);
   const QString note = shown.Find<QLabel>("Note")->text();
   QCOMPARE(note.contains(QStringLiteral("below 4.5")), noted);
   QCOMPARE(shown.Find<QLabel>("Note")->isVisible(), noted);
-  QVERIFY(shown.Curve("DensityView", "Molière")->count() > 0);  // drawn all the same
+  QVERIFY(shown.Curve("DensityView", "distribution")->count() > 0);  // drawn all the same
+}
+
+void DistributionWindowTest::NoteReadsInLightAndDarkPalettes_data() {
+  QTest::addColumn<QColor>("window");
+  QTest::addColumn<QColor>("text");
+  QTest::newRow("light") << QColor("#efefef") << QColor("#000000");
+  QTest::newRow("white") << QColor("#ffffff") << QColor("#000000");
+  QTest::newRow("dark") << QColor("#353535") << QColor("#ffffff");
+  QTest::newRow("darker") << QColor("#1e1e1e") << QColor("#dddddd");
+  QTest::newRow("mid grey") << QColor("#7f7f7f") << QColor("#000000");
+}
+
+void DistributionWindowTest::NoteReadsInLightAndDarkPalettes() {
+  QFETCH(QColor, window);
+  QFETCH(QColor, text);
+  ShownDistribution shown({2e-3, 3.5, 0.3}, kProtonsThroughNickel);  // a note shows
+  QPalette palette = shown.window.palette();
+  palette.setColor(QPalette::Window, window);
+  palette.setColor(QPalette::WindowText, text);
+  shown.window.setPalette(palette);
+  auto* note = shown.Find<QLabel>("Note");
+  QVERIFY(note->isVisible());
+  const QColor drawn = note->palette().color(QPalette::WindowText);
+  const double contrast = Contrast(drawn, note->palette().color(QPalette::Window));
+  qInfo("note %s on %s: contrast %.2f : 1", qPrintable(drawn.name()), qPrintable(window.name()),
+        contrast);
+  QVERIFY2(contrast >= 4.5, qPrintable(QString::number(contrast)));
+}
+
+void DistributionWindowTest::LegendShowsEveryLineWhenOpenedBeforeTheFirstCalculation() {
+  DistributionWindow window;
+  window.Follow({});
+  window.resize(1100, 800);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  window.Follow({CoreSource(kProtonsThroughNickel), kProtonsThroughNickel, false, {}});
+  QApplication::processEvents();
+  QChart* chart = window.findChild<QChartView*>(QStringLiteral("DensityView"))->chart();
+  QStringList shown;
+  for (QLegendMarker* marker : chart->legend()->markers())
+    if (marker->isVisible()) shown << marker->label();
+  QCOMPARE(shown,
+           (QStringList{"distribution", "Molière's expansion", "Gaussian", "single scattering",
+                        "form's θ", "exact 1/e angle", "cone", "detector's edge"}));
+  // Laid out as it is after a resize.
+  const QRectF legend = chart->legend()->geometry();
+  QVERIFY(legend.width() > 20 && legend.height() > 20 * shown.size());
+  window.resize(1101, 801);
+  QApplication::processEvents();
+  window.resize(1100, 800);
+  QApplication::processEvents();
+  QCOMPARE(chart->legend()->geometry(), legend);
+}
+
+void DistributionWindowTest::SameDataGiveTheSameAxes() {
+  DistributionWindow window;
+  window.resize(1100, 800);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  const FormCalculations nickel{
+      CoreSource(kProtonsThroughNickel), kProtonsThroughNickel, false, {}};
+  const QStringList thinner{"50", "28", "1", "58", "0.08", "1"};
+  const FormCalculations thin{CoreSource(thinner), thinner, false, {}};
+  auto axes = [&] {
+    QStringList described;
+    for (const char* view : {"DensityView", "ShareView"}) {
+      auto* x = static_cast<QValueAxis*>(window.findChild<QChartView*>(QString::fromLatin1(view))
+                                             ->chart()
+                                             ->axes(Qt::Horizontal)[0]);
+      described << QStringLiteral("%1..%2 by %3, %4 minor")
+                       .arg(x->min())
+                       .arg(x->max())
+                       .arg(x->tickInterval())
+                       .arg(x->minorTickCount());
+      const double ticks = (x->max() - x->min()) / x->tickInterval() + 1;
+      if (ticks <= 3 || x->minorTickCount() < 1)
+        return QStringList{QStringLiteral("too few ticks")};
+    }
+    return described;
+  };
+  window.Follow(nickel);
+  const QStringList first = axes();
+  QVERIFY2(!first.contains(QStringLiteral("too few ticks")), qPrintable(first.join(u';')));
+  for (bool again : {true, false, true}) {
+    window.Follow(again ? nickel : thin);
+    if (again) QCOMPARE(axes(), first);
+  }
+}
+
+void DistributionWindowTest::EveryLineIsToldApart() {
+  ShownDistribution shown(kProtonsThroughNickel);
+  std::set<QString> pens;
+  int lines = 0;
+  for (QAbstractSeries* series : shown.Chart("DensityView")->series()) {
+    if (series->name() == QStringLiteral("Molière's expansion") &&
+        pens.count(Pen(static_cast<QLineSeries*>(series)->pen())))
+      continue;  // the stretches of one curve
+    pens.insert(Pen(static_cast<QLineSeries*>(series)->pen()));
+    ++lines;
+  }
+  QStringList cursors;
+  for (QGraphicsItem* item : shown.Chart("DensityView")->childItems())
+    if (auto* line = dynamic_cast<QGraphicsLineItem*>(item)) cursors << Pen(line->pen());
+  QCOMPARE(cursors.size(), 1);
+  pens.insert(cursors[0]);
+  QCOMPARE(int(pens.size()), lines + 1);
+}
+
+void DistributionWindowTest::FitsA1280By1024ScreenAtScaleTwo() {
+  ShownDistribution shown({2e-3, 3.5, 0.3}, kProtonsThroughNickel);    // with a note
+  shown.Find<QLineEdit>("ConeAngle")->setText(QStringLiteral("181"));  // and a long answer
+  // At a scale of two, the logical screen is 640 × 512, less the window
+  // manager's frame and a panel.
+  const QSize smallest = shown.window.minimumSizeHint().expandedTo(shown.window.minimumSize());
+  qInfo("smallest window: %d x %d, %d x %d at scale 2", smallest.width(), smallest.height(),
+        2 * smallest.width(), 2 * smallest.height());
+  QVERIFY2(smallest.width() <= 640 - 10 && smallest.height() <= 512 - 40,
+           qPrintable(QStringLiteral("%1 x %2").arg(smallest.width()).arg(smallest.height())));
+  shown.window.resize(smallest);
+  QApplication::processEvents();
+  // Every axis title whole: Qt elides one longer than its axis.
+  for (const char* view : {"DensityView", "ShareView"}) {
+    QChart* chart = shown.Chart(view);
+    for (QAbstractAxis* axis : chart->axes()) {
+      if (!axis->isVisible()) continue;
+      const double room = axis->orientation() == Qt::Horizontal ? chart->plotArea().width()
+                                                                : chart->plotArea().height();
+      const double needed = QFontMetricsF(axis->titleFont()).horizontalAdvance(axis->titleText());
+      QVERIFY2(
+          needed <= room,
+          qPrintable(QStringLiteral("%1: %2 > %3").arg(axis->titleText()).arg(needed).arg(room)));
+    }
+  }
+}
+
+void DistributionWindowTest::EscapeClosesTheWindow() {
+  ShownDistribution shown(kProtonsThroughNickel);
+  shown.window.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&shown.window));
+  auto* cone = shown.Find<QLineEdit>("ConeAngle");
+  cone->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(cone, Qt::Key_Escape);
+  QVERIFY(!shown.window.isVisible());
 }
 
 void DistributionWindowTest::ReadoutFollowsTheMouse() {
-  ShownDistribution shown(CoreSource(kProtonsThroughNickel));
+  ShownDistribution shown(kProtonsThroughNickel);
   QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
-  const QString pattern =
-      QStringLiteral("θ = (\\S+)°\\s+relative density = (\\S+)\\s+share within = (\\S+)");
+  const QString pattern = QStringLiteral(
+      "θ = (\\S+)°\\s+relative density = (\\S+)\\s+share within = (\\S+)\\s+beyond = (\\S+)");
   for (const char* viewName : {"DensityView", "ShareView"}) {
     auto* view = shown.Find<QChartView>(viewName);
+    QApplication::processEvents();  // the two plot areas aligned
     const QRectF plot = view->chart()->plotArea();
     for (double across : {0.1, 0.5, 0.9}) {
       const QPointF inChart(plot.left() + across * plot.width(), plot.center().y());
@@ -160,65 +357,117 @@ void DistributionWindowTest::ReadoutFollowsTheMouse() {
       QTest::mouseMove(view->viewport(), inView);
       const QString readout = shown.Find<QLabel>("Readout")->text();
       const std::vector<double> numbers = NumbersShown(readout, pattern);
-      QCOMPARE(numbers.size(), 3u);
-      // θ is where the mouse is; the other two are the curve's there.
+      QCOMPARE(numbers.size(), 4u);
+      // θ is where the mouse is; the others are the curve's there.
       const double axisEnd =
           static_cast<QValueAxis*>(view->chart()->axes(Qt::Horizontal)[0])->max();
       QVERIFY2(std::abs(numbers[0] - across * axisEnd) <= 0.01 * axisEnd, qPrintable(readout));
       const double theta = numbers[0] / kDegreesPerRadian;
       QVERIFY(std::abs(numbers[1] / shown.distribution.RelativeDensity(theta) - 1) < 2e-4);
       QVERIFY(std::abs(numbers[2] - shown.distribution.ShareWithin(theta)) < 2e-4);
+      QVERIFY(std::abs(numbers[3] - (1 - shown.distribution.ShareWithin(theta))) < 2e-4);
     }
   }
   QTest::mouseMove(shown.Find<QLabel>("Summary"));
   QVERIFY(!shown.Find<QLabel>("Readout")->text().contains(QStringLiteral("θ =")));
 }
 
-void DistributionWindowTest::ExportsPngSvgAndTheBatchTable() {
-  ShownDistribution shown(CoreSource(kProtonsThroughNickel));
+void DistributionWindowTest::ExportsAreWrittenForAPaper() {
+  ShownDistribution shown(kProtonsThroughNickel);
   QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
-  auto* picture = shown.Find<QWidget>("Picture");
+  // Dark colours on the screen; the exports are on white all the same.
+  QPalette dark = shown.window.palette();
+  dark.setColor(QPalette::Window, QColor("#202020"));
+  dark.setColor(QPalette::WindowText, QColor("#e0e0e0"));
+  shown.window.setPalette(dark);
   QTemporaryDir folder;
   QVERIFY(folder.isValid());
+  const QString caption = shown.window.Caption();
+  for (const char* part : {"T = 50 MeV", "z = 1", "a = 1", "Z = 28", "A = 58", "t = 1 mg/cm²",
+                           "χc = 0.000480843 rad", "B = 5.24028"})
+    QVERIFY2(caption.contains(QString::fromUtf8(part)), qPrintable(caption));
 
+  // PNG: 160 mm at 300 dpi, on white to its edges, with the resolution in it.
   const QString png = folder.filePath(QStringLiteral("plot.png"));
-  QVERIFY(WritePng(*picture, png));
+  QVERIFY(shown.window.ExportTo(DistributionWindow::ExportKind::kPng, png));
   QImage image(png);
   QVERIFY(!image.isNull());
-  QCOMPARE(image.size(), picture->size() * picture->devicePixelRatio());
-  QVERIFY(image.pixel(image.width() / 3, image.height() / 3) != image.pixel(0, 0) ||
-          image.pixel(image.width() / 2, image.height() / 2) != image.pixel(0, 0));
+  QCOMPARE(image.width(), int(std::lround(160 / 25.4 * 300)));
+  QCOMPARE(image.dotsPerMeterX(), int(std::lround(300 / 0.0254)));
+  const QRgb white = qRgb(255, 255, 255);
+  for (int x = 0; x < image.width(); ++x)
+    QVERIFY(image.pixel(x, 0) == white && image.pixel(x, image.height() - 1) == white);
+  for (int y = 0; y < image.height(); ++y)
+    QVERIFY(image.pixel(0, y) == white && image.pixel(image.width() - 1, y) == white);
+  int dark_pixels = 0;
+  for (int y = 0; y < image.height(); y += 3)
+    for (int x = 0; x < image.width(); x += 3) dark_pixels += qGray(image.pixel(x, y)) < 96;
+  QVERIFY(dark_pixels > 1000);  // lines and text, drawn dark on the white
 
+  // SVG: lines and text, the caption as its title and below the plots.
   const QString svg = folder.filePath(QStringLiteral("plot.svg"));
-  QVERIFY(WriteSvg(*picture, QStringLiteral("Angular distribution"), svg));
+  QVERIFY(shown.window.ExportTo(DistributionWindow::ExportKind::kSvg, svg));
   QFile svgFile(svg);
   QVERIFY(svgFile.open(QIODevice::ReadOnly));
   QXmlStreamReader xml(&svgFile);
   int lines = 0;
   QStringList texts;
-  QString root;
+  QString title;
   while (!xml.atEnd()) {
     if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-    if (root.isEmpty()) root = xml.name().toString();
     if (xml.name() == QStringLiteral("path") || xml.name() == QStringLiteral("polyline")) ++lines;
+    if (xml.name() == QStringLiteral("title")) title = xml.readElementText();
     if (xml.name() == QStringLiteral("text"))
       texts << xml.readElementText(QXmlStreamReader::IncludeChildElements);
   }
   QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
-  QCOMPARE(root, QStringLiteral("svg"));
   QVERIFY(lines > 10);
-  QVERIFY(texts.join(u' ').contains(QStringLiteral("Relative density")));
+  QCOMPARE(title, caption);
+  const QString allText = texts.join(u' ');
+  QVERIFY(allText.contains(QStringLiteral("Relative density")));
+  QVERIFY(allText.contains(QStringLiteral("T = 50 MeV")));
 
+  // TSV: the six inputs first, then the batch program's block.
   const QString tsv = folder.filePath(QStringLiteral("table.tsv"));
-  QVERIFY(WriteTsv(shown.source, tsv));
+  QVERIFY(shown.window.ExportTo(DistributionWindow::ExportKind::kTsv, tsv));
   QFile tsvFile(tsv);
   QVERIFY(tsvFile.open(QIODevice::ReadOnly));
   std::ostringstream block;
   WriteDistributionBlock(block, 1, shown.source, "");
+  QCOMPARE(QString::fromUtf8(tsvFile.readLine()), QStringLiteral("# %1\n").arg(caption));
   QCOMPARE(tsvFile.readAll(), QByteArray::fromStdString(block.str()));
+}
 
-  QVERIFY(!WritePng(*picture, folder.filePath(QStringLiteral("no/such/folder.png"))));
-  QVERIFY(!WriteTsv(shown.source, folder.filePath(QStringLiteral("no/such/folder.tsv"))));
+void DistributionWindowTest::FailedExportLeavesTheOldFileWhole_data() {
+  QTest::addColumn<int>("kind");
+  QTest::newRow("PNG") << int(DistributionWindow::ExportKind::kPng);
+  QTest::newRow("SVG") << int(DistributionWindow::ExportKind::kSvg);
+  QTest::newRow("TSV") << int(DistributionWindow::ExportKind::kTsv);
+}
+
+void DistributionWindowTest::FailedExportLeavesTheOldFileWhole() {
+  QFETCH(int, kind);
+  ShownDistribution shown(kProtonsThroughNickel);
+  QTemporaryDir folder;
+  QVERIFY(folder.isValid());
+  // A file whose name leaves no room for the temporary file beside it
+  // (names end at 255 bytes): the new file cannot be written, even by root.
+  const QString path = folder.filePath(QString(250, u'x'));
+  const QByteArray old("the old file, whole\n");
+  {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+  }
+  QSaveFile probe(path);
+  QVERIFY(!(probe.open(QIODevice::WriteOnly) && probe.write("new") == 3 && probe.commit()));
+  QVERIFY(!probe.errorString().isEmpty());
+  ModalBoxRecorder boxes;
+  QVERIFY(!shown.window.ExportTo(DistributionWindow::ExportKind(kind), path));
+  QCOMPARE(boxes.Seen().size(), 1);  // with QSaveFile's reason
+  QVERIFY2(boxes.Seen()[0].text.endsWith(probe.errorString()), qPrintable(boxes.Seen()[0].text));
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QCOMPARE(file.readAll(), old);
 }
 
 }  // namespace veltrano

@@ -2,27 +2,32 @@
 
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
+#include <QtCharts/QLegend>
 #include <QtCharts/QLegendMarker>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QLogValueAxis>
 #include <QtCharts/QValueAxis>
 
-#include <QList>
+#include <QFont>
+#include <QGraphicsLineItem>
 #include <QPen>
-#include <QPointF>
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <utility>
 
 namespace veltrano {
 
 namespace {
 
-constexpr double kDegreesPerRadian = 57.29577951308232;
-// The density axis reaches a little above the curve's top, S(0)/S(0) = 1.
-constexpr double kDensityAxisTop = 2;
+// The logarithmic axes reach a little above the curves' top, 1.
+constexpr double kLogAxisTop = 2;
+constexpr double kEmptyLogAxisBottom = 1e-4;
 constexpr int kChartMargin = 4;
+// Stretches of Molière's expansion between its negative parts: it changes
+// sign at most twice in the table.
+constexpr int kMoliereStretches = 4;
 
 QLineSeries* AddSeries(QChart& chart, const QString& name, const QPen& pen) {
   auto* series = new QLineSeries(&chart);
@@ -39,13 +44,53 @@ QPen Pen(const char* colour, qreal width, Qt::PenStyle style) {
   return pen;
 }
 
+// A pen of its own for every kind of line, told apart by colour and by
+// pattern; the two markers, which may stand a fraction of a per cent apart,
+// by a wide pale pattern under a narrow dark one.
+const QPen& DensityPen() {
+  static const QPen pen = Pen("#1f4e9c", 2.4, Qt::SolidLine);
+  return pen;
+}
+const QPen& MoliereExpansionPen() {
+  static const QPen pen = Pen("#c2185b", 1.6, Qt::DashLine);
+  return pen;
+}
+const QPen& GaussianPen() {
+  static const QPen pen = Pen("#e07b00", 1.6, Qt::DashDotLine);
+  return pen;
+}
+const QPen& SingleScatteringPen() {
+  static const QPen pen = Pen("#2e8b57", 1.6, Qt::DashDotDotLine);
+  return pen;
+}
+const QPen& FormThetaPen() {
+  static const QPen pen = Pen("#9e9e9e", 4.0, Qt::DashLine);
+  return pen;
+}
+const QPen& OneOverEPen() {
+  static const QPen pen = Pen("#6a1b9a", 1.4, Qt::DotLine);
+  return pen;
+}
+const QPen& ConePen() {
+  static const QPen pen = Pen("#00838f", 1.6, Qt::SolidLine);
+  return pen;
+}
+const QPen& AperturePen() {
+  static const QPen pen = Pen("#5d4037", 1.6, Qt::DashLine);
+  return pen;
+}
+const QPen& CursorPen() {
+  static const QPen pen = Pen("#d32f2f", 1.0, Qt::SolidLine);
+  return pen;
+}
+
 // The chart the view made for itself: a chart set in its place would only
 // be released by the view, never deleted.
-QChart* SetUpChart(QChartView& view, const QString& title) {
+QChart* SetUpChart(QChartView& view) {
   QChart* chart = view.chart();
-  chart->setTitle(title);
   chart->setAnimationOptions(QChart::NoAnimation);
   chart->setMargins(QMargins(kChartMargin, kChartMargin, kChartMargin, kChartMargin));
+  chart->setBackgroundRoundness(0);
   view.setRenderHint(QPainter::Antialiasing);
   return chart;
 }
@@ -71,147 +116,278 @@ QList<QPointF> VisibleOnLogAxis(const QList<QPointF>& curve, double bottom, doub
   return visible;
 }
 
-QList<QPointF> VerticalLine(double x, double bottom, double top) {
-  return {QPointF(x, bottom), QPointF(x, top)};
+// The stretches of a curve where it is positive and finite.
+std::vector<QList<QPointF>> PositiveStretches(const QList<QPointF>& curve) {
+  std::vector<QList<QPointF>> stretches(1);
+  for (const QPointF& point : curve) {
+    if (std::isfinite(point.y()) && point.y() > 0) {
+      stretches.back() << point;
+    } else if (!stretches.back().isEmpty()) {
+      stretches.emplace_back();
+    }
+  }
+  return stretches;
+}
+
+// The decade at or below the smallest positive y of `curve`.
+double DecadeBelow(const QList<QPointF>& curve, double fallback) {
+  double smallest = kLogAxisTop;
+  for (const QPointF& point : curve)
+    if (std::isfinite(point.y()) && point.y() > 0) smallest = std::min(smallest, point.y());
+  if (!(smallest < kLogAxisTop)) return fallback;
+  return std::pow(10.0, std::floor(std::log10(smallest)));
+}
+
+// Ticks from 0 at a round step (1, 2 or 5 times a power of ten) that
+// divides [0, end] into 4 to 8 intervals, with minor ticks between: the same
+// `end` always gives the same axis.
+void SetRoundTicks(QValueAxis& axis, double end) {
+  if (!(end > 0) || !std::isfinite(end)) end = 1;
+  const double rough = end / 8;
+  const double decade = std::pow(10.0, std::floor(std::log10(rough)));
+  double step = 10 * decade;
+  int minorTicks = 4;
+  for (const auto& [mantissa, minor] : {std::pair{1.0, 4}, {2.0, 3}, {5.0, 4}}) {
+    if (mantissa * decade >= rough) {
+      step = mantissa * decade;
+      minorTicks = minor;
+      break;
+    }
+  }
+  const double intervals = std::ceil(end / step * (1 - 1e-12));
+  axis.setTickType(QValueAxis::TicksDynamic);
+  axis.setTickAnchor(0);
+  axis.setTickInterval(step);
+  axis.setMinorTickCount(minorTicks);
+  axis.setRange(0, intervals * step);
+}
+
+void SetVertical(QLineSeries& series, const std::vector<double>& xs, double bottom, double top) {
+  QList<QPointF> points;
+  bool up = true;  // from one edge to the next along the plot's border
+  for (double x : xs) {
+    if (!std::isfinite(x)) continue;
+    points << QPointF(x, up ? bottom : top) << QPointF(x, up ? top : bottom);
+    up = !up;
+  }
+  series.replace(points);
+}
+
+QLogValueAxis* LogAxis(const QString& title) {
+  auto* axis = new QLogValueAxis;
+  axis->setBase(10);
+  axis->setTitleText(title);
+  axis->setLabelFormat(QStringLiteral("%.0e"));
+  axis->setMinorTickCount(-1);  // 2 to 9 in each decade
+  return axis;
 }
 
 }  // namespace
 
-DistributionCharts::DistributionCharts(QChartView& densityView, QChartView& shareView) {
-  density_ = SetUpChart(densityView, QStringLiteral("Relative density S(ϑ)/S(0)"));
-  share_ = SetUpChart(shareView, QStringLiteral("Share of particles scattered by less than θ"));
+DistributionCharts::DistributionCharts(QChartView& upperView, QChartView& lowerView) {
+  upper_ = SetUpChart(upperView);
+  lower_ = SetUpChart(lowerView);
 
-  const QPen markerPen = Pen("#6b6b6b", 1.2, Qt::DotLine);
-  const QPen oneOverEPen = Pen("#9c27b0", 1.2, Qt::DotLine);
-
-  moliere_ = AddSeries(*density_, QStringLiteral("Molière"), Pen("#1f4e9c", 2.2, Qt::SolidLine));
-  gaussian_ = AddSeries(*density_, QStringLiteral("Gaussian"), Pen("#e07b00", 1.6, Qt::DashLine));
+  density_ = AddSeries(*upper_, QStringLiteral("distribution"), DensityPen());
+  for (int i = 0; i < kMoliereStretches; ++i)
+    moliere_.push_back(
+        AddSeries(*upper_, QStringLiteral("Molière's expansion"), MoliereExpansionPen()));
+  gaussian_ = AddSeries(*upper_, QStringLiteral("Gaussian"), GaussianPen());
   singleScattering_ =
-      AddSeries(*density_, QStringLiteral("single scattering"), Pen("#2e8b57", 1.6, Qt::DashLine));
-  formThetaMarker_ = AddSeries(*density_, QStringLiteral("form's θ"), markerPen);
-  oneOverEMarker_ = AddSeries(*density_, QStringLiteral("exact 1/e angle"), oneOverEPen);
+      AddSeries(*upper_, QStringLiteral("single scattering"), SingleScatteringPen());
+  formTheta_ = AddSeries(*upper_, QStringLiteral("form's θ"), FormThetaPen());
+  oneOverE_ = AddSeries(*upper_, QStringLiteral("exact 1/e angle"), OneOverEPen());
+  cone_ = AddSeries(*upper_, QStringLiteral("cone"), ConePen());
+  aperture_ = AddSeries(*upper_, QStringLiteral("detector's edge"), AperturePen());
 
-  shareWithin_ =
-      AddSeries(*share_, QStringLiteral("share within θ"), Pen("#1f4e9c", 2.2, Qt::SolidLine));
-  shareFormThetaMarker_ = AddSeries(*share_, QString(), markerPen);
-  shareOneOverEMarker_ = AddSeries(*share_, QString(), oneOverEPen);
-  share_->legend()->hide();
-  const QPen cursorPen = Pen("#303030", 0.8, Qt::SolidLine);
-  densityCursor_ = AddSeries(*density_, QString(), cursorPen);
-  shareCursor_ = AddSeries(*share_, QString(), cursorPen);
+  shareWithin_ = AddSeries(*lower_, QStringLiteral("share within"), DensityPen());
+  shareBeyond_ = AddSeries(*lower_, QStringLiteral("share beyond"), DensityPen());
+  lowerFormTheta_ = AddSeries(*lower_, QString(), FormThetaPen());
+  lowerOneOverE_ = AddSeries(*lower_, QString(), OneOverEPen());
+  lowerCone_ = AddSeries(*lower_, QString(), ConePen());
+  lowerAperture_ = AddSeries(*lower_, QString(), AperturePen());
 
-  densityThetaAxis_ = new QValueAxis;
-  densityThetaAxis_->setTitleText(QStringLiteral("θ (degrees)"));
-  densityThetaAxis_->setLabelFormat(QStringLiteral("%.3g"));
-  densityAxis_ = new QLogValueAxis;
-  densityAxis_->setBase(10);
-  densityAxis_->setTitleText(QStringLiteral("relative density"));
-  densityAxis_->setLabelFormat(QStringLiteral("%.0e"));
-  densityAxis_->setMinorTickCount(0);
-  density_->addAxis(densityThetaAxis_, Qt::AlignBottom);
-  density_->addAxis(densityAxis_, Qt::AlignLeft);
-  for (QAbstractSeries* series : density_->series())
-    Attach(series, densityThetaAxis_, densityAxis_);
+  // One legend, beside the upper plot, for the lines of both; one entry for
+  // the stretches of the expansion. Set once and never changed.
+  QLegend* legend = upper_->legend();
+  legend->setAlignment(Qt::AlignRight);
+  QFont legendFont = legend->font();
+  legendFont.setPointSizeF(legendFont.pointSizeF() * 0.9);
+  legend->setFont(legendFont);
+  for (QLegendMarker* marker : legend->markers())
+    if (std::find(moliere_.begin() + 1, moliere_.end(), marker->series()) != moliere_.end())
+      marker->setVisible(false);
+  lower_->legend()->hide();
 
-  shareThetaAxis_ = new QValueAxis;
-  shareThetaAxis_->setTitleText(QStringLiteral("θ (degrees)"));
-  shareThetaAxis_->setLabelFormat(QStringLiteral("%.3g"));
-  shareAxis_ = new QValueAxis;
-  shareAxis_->setTitleText(QStringLiteral("share within θ"));
-  shareAxis_->setRange(0, 1);
-  shareAxis_->setTickCount(6);
-  shareAxis_->setLabelFormat(QStringLiteral("%.1f"));
-  share_->addAxis(shareThetaAxis_, Qt::AlignBottom);
-  share_->addAxis(shareAxis_, Qt::AlignLeft);
-  for (QAbstractSeries* series : share_->series()) Attach(series, shareThetaAxis_, shareAxis_);
+  upperX_ = new QValueAxis;
+  upperX_->setLabelFormat(QStringLiteral("%.3g"));
+  upperY_ = LogAxis(QStringLiteral("relative density"));
+  upper_->addAxis(upperX_, Qt::AlignBottom);
+  upper_->addAxis(upperY_, Qt::AlignLeft);
+  for (QAbstractSeries* series : upper_->series()) Attach(series, upperX_, upperY_);
 
-  for (QChart* chart : {density_, share_})
-    QObject::connect(chart, &QChart::plotAreaChanged, chart, [this] { AlignPlotAreas(); });
+  lowerX_ = new QValueAxis;
+  lowerX_->setLabelFormat(QStringLiteral("%.3g"));
+  withinY_ = new QValueAxis;
+  withinY_->setTitleText(QStringLiteral("share within"));  // the axis titles the plot
+  withinY_->setRange(0, 1);
+  withinY_->setTickCount(6);
+  withinY_->setMinorTickCount(1);
+  withinY_->setLabelFormat(QStringLiteral("%.1f"));
+  beyondY_ = LogAxis(QStringLiteral("share beyond"));
+  lower_->addAxis(lowerX_, Qt::AlignBottom);
+  lower_->addAxis(withinY_, Qt::AlignLeft);
+  lower_->addAxis(beyondY_, Qt::AlignLeft);
+  for (QLineSeries* series :
+       {shareWithin_, lowerFormTheta_, lowerOneOverE_, lowerCone_, lowerAperture_})
+    Attach(series, lowerX_, withinY_);
+  Attach(shareBeyond_, lowerX_, beyondY_);
+
+  upperCursor_ = new QGraphicsLineItem(upper_);
+  lowerCursor_ = new QGraphicsLineItem(lower_);
+  for (QGraphicsLineItem* cursor : {upperCursor_, lowerCursor_}) {
+    cursor->setPen(CursorPen());
+    cursor->setZValue(100);
+    cursor->hide();
+  }
+
+  for (QChart* chart : {upper_, lower_})
+    QObject::connect(chart, &QChart::plotAreaChanged, chart, [this] {
+      AlignPlotAreas();
+      PlaceCursor();
+    });
+  SetLowerPlot(LowerPlot::kShareWithin);
   Clear();
 }
 
 void DistributionCharts::AlignPlotAreas() {
-  // Where each plot area would start with the plain margin.
+  // Where each plot area would start and end with the plain margins.
   auto naturalLeft = [](const QChart& chart) {
     return chart.plotArea().left() - (chart.margins().left() - kChartMargin);
   };
-  const qreal densityLeft = naturalLeft(*density_);
-  const qreal shareLeft = naturalLeft(*share_);
-  const qreal commonLeft = std::max(densityLeft, shareLeft);
-  for (auto [chart, left] : {std::pair{density_, densityLeft}, std::pair{share_, shareLeft}}) {
+  auto naturalRight = [](const QChart& chart) {
+    return chart.plotArea().right() + (chart.margins().right() - kChartMargin);
+  };
+  const qreal left = std::max(naturalLeft(*upper_), naturalLeft(*lower_));
+  const qreal right = std::min(naturalRight(*upper_), naturalRight(*lower_));
+  for (QChart* chart : {upper_, lower_}) {
     QMargins margins = chart->margins();
-    margins.setLeft(kChartMargin + static_cast<int>(std::lround(commonLeft - left)));
+    const int wantedLeft = kChartMargin + static_cast<int>(std::lround(left - naturalLeft(*chart)));
+    const int wantedRight =
+        kChartMargin + static_cast<int>(std::lround(naturalRight(*chart) - right));
+    if (margins.left() == wantedLeft && margins.right() == wantedRight) continue;
+    margins.setLeft(wantedLeft);
+    margins.setRight(wantedRight);
     chart->setMargins(margins);
   }
 }
 
-void DistributionCharts::Show(const AngularDistribution& distribution, double formThetaDegrees,
-                              const std::vector<DistributionRow>& rows) {
-  if (rows.empty()) {
-    Clear();
-    return;
-  }
-  QList<QPointF> moliere, gaussian, singleScattering, share;
-  double smallest = 1;
-  for (const DistributionRow& row : rows) {
-    moliere << QPointF(row.thetaDegrees, row.relativeDensity);
-    gaussian << QPointF(row.thetaDegrees, row.gaussianRelative);
-    singleScattering << QPointF(row.thetaDegrees, row.singleScatteringRelative);
-    share << QPointF(row.thetaDegrees, row.fractionWithin);
-    if (row.relativeDensity > 0) smallest = std::min(smallest, row.relativeDensity);
-  }
-  const double thetaEnd = rows.back().thetaDegrees;
-  // Whole decades, down to the decade below the curve's smallest value.
-  const double bottom = std::pow(10.0, std::floor(std::log10(smallest)));
+void DistributionCharts::Show(const DistributionCurves& curves) {
+  upper_->setTitle(curves.densityTitle);
+  upperX_->setTitleText(curves.xTitle);
+  lowerX_->setTitleText(curves.xTitle);
+  const double end = curves.density.isEmpty() ? 1 : curves.density.back().x();
+  SetRoundTicks(*upperX_, end);
+  SetRoundTicks(*lowerX_, end);
 
-  // Round tick values; the axis may reach a little beyond the table's end.
-  densityThetaAxis_->setRange(0, thetaEnd);
-  densityThetaAxis_->applyNiceNumbers();
-  shareThetaAxis_->setRange(0, densityThetaAxis_->max());
-  shareThetaAxis_->setTickCount(densityThetaAxis_->tickCount());
-  densityAxis_->setRange(bottom, kDensityAxisTop);
+  const double bottom = DecadeBelow(curves.density, kEmptyLogAxisBottom);
+  upperY_->setRange(bottom, kLogAxisTop);
+  beyondY_->setRange(DecadeBelow(curves.shareBeyond, kEmptyLogAxisBottom), kLogAxisTop);
 
-  moliere_->replace(moliere);
-  gaussian_->replace(VisibleOnLogAxis(gaussian, bottom, kDensityAxisTop));
-  singleScattering_->replace(VisibleOnLogAxis(singleScattering, bottom, kDensityAxisTop));
-  shareWithin_->replace(share);
-
-  const double oneOverEDegrees = distribution.OneOverEAngle() * kDegreesPerRadian;
-  formThetaMarker_->replace(VerticalLine(formThetaDegrees, bottom, kDensityAxisTop));
-  oneOverEMarker_->replace(VerticalLine(oneOverEDegrees, bottom, kDensityAxisTop));
-  shareFormThetaMarker_->replace(VerticalLine(formThetaDegrees, 0, 1));
-  shareOneOverEMarker_->replace(VerticalLine(oneOverEDegrees, 0, 1));
-  for (QLegendMarker* marker : density_->legend()->markers())
-    marker->setVisible(marker->series() != densityCursor_);
+  density_->replace(VisibleOnLogAxis(curves.density, bottom, kLogAxisTop));
+  const std::vector<QList<QPointF>> stretches = PositiveStretches(curves.moliere);
+  for (std::size_t i = 0; i < moliere_.size(); ++i)
+    moliere_[i]->replace(i < stretches.size() ? VisibleOnLogAxis(stretches[i], bottom, kLogAxisTop)
+                                              : QList<QPointF>());
+  gaussian_->replace(VisibleOnLogAxis(curves.gaussian, bottom, kLogAxisTop));
+  singleScattering_->replace(VisibleOnLogAxis(curves.singleScattering, bottom, kLogAxisTop));
+  shareWithin_->replace(curves.shareWithin);
+  shareBeyond_->replace(VisibleOnLogAxis(curves.shareBeyond, beyondY_->min(), kLogAxisTop));
+  formThetaX_ = curves.formTheta;
+  oneOverEX_ = curves.oneOverE;
+  RedrawVerticalMarks();
+  PlaceCursor();
 }
 
 void DistributionCharts::Clear() {
-  for (QChart* chart : {density_, share_})
+  for (QChart* chart : {upper_, lower_})
     for (QAbstractSeries* series : chart->series()) static_cast<QLineSeries*>(series)->clear();
-  densityThetaAxis_->setRange(0, 1);
-  shareThetaAxis_->setRange(0, 1);
-  densityAxis_->setRange(1e-4, kDensityAxisTop);
-  for (QLegendMarker* marker : density_->legend()->markers()) marker->setVisible(false);
+  formThetaX_.reset();
+  oneOverEX_.reset();
+  SetRoundTicks(*upperX_, 1);
+  SetRoundTicks(*lowerX_, 1);
+  upperY_->setRange(kEmptyLogAxisBottom, kLogAxisTop);
+  beyondY_->setRange(kEmptyLogAxisBottom, kLogAxisTop);
+  cursor_.reset();
+  PlaceCursor();
 }
 
-void DistributionCharts::MarkCursor(std::optional<double> thetaDegrees) {
-  if (!thetaDegrees || moliere_->count() == 0) {
-    densityCursor_->clear();
-    shareCursor_->clear();
-    return;
+void DistributionCharts::SetLowerPlot(LowerPlot plot) {
+  lowerPlot_ = plot;
+  const bool within = plot == LowerPlot::kShareWithin;
+  withinY_->setVisible(within);
+  beyondY_->setVisible(!within);
+  shareWithin_->setVisible(within);
+  shareBeyond_->setVisible(!within);
+}
+
+const QLineSeries& DistributionCharts::LowerCurve() const {
+  return lowerPlot_ == LowerPlot::kShareWithin ? *shareWithin_ : *shareBeyond_;
+}
+
+void DistributionCharts::MarkCone(std::optional<double> x) {
+  coneX_ = x;
+  RedrawVerticalMarks();
+}
+
+void DistributionCharts::MarkAperture(const std::vector<double>& edges) {
+  apertureEdges_ = edges;
+  RedrawVerticalMarks();
+}
+
+void DistributionCharts::RedrawVerticalMarks() {
+  const bool shown = density_->count() > 0;
+  auto one = [&](const std::optional<double>& x) {
+    return shown && x ? std::vector<double>{*x} : std::vector<double>{};
+  };
+  const std::vector<double> edges = shown ? apertureEdges_ : std::vector<double>{};
+  // The lines on the lower plot run along whichever y axis shows: the linear
+  // one, from 0 to 1; they are drawn against it either way.
+  for (auto [series, lowerSeries, xs] :
+       {std::tuple{formTheta_, lowerFormTheta_, one(formThetaX_)},
+        std::tuple{oneOverE_, lowerOneOverE_, one(oneOverEX_)},
+        std::tuple{cone_, lowerCone_, one(coneX_)}, std::tuple{aperture_, lowerAperture_, edges}}) {
+    SetVertical(*series, xs, upperY_->min(), upperY_->max());
+    SetVertical(*lowerSeries, xs, 0, 1);
   }
-  densityCursor_->replace(VerticalLine(*thetaDegrees, densityAxis_->min(), densityAxis_->max()));
-  shareCursor_->replace(VerticalLine(*thetaDegrees, 0, 1));
 }
 
-std::optional<double> DistributionCharts::ThetaDegreesAt(const QChartView& view,
-                                                         QPoint position) const {
+void DistributionCharts::MarkCursor(std::optional<double> x) {
+  cursor_ = density_->count() > 0 ? x : std::nullopt;
+  PlaceCursor();
+}
+
+void DistributionCharts::PlaceCursor() {
+  for (auto [chart, cursor, series] : {std::tuple{upper_, upperCursor_, density_},
+                                       std::tuple{lower_, lowerCursor_, shareWithin_}}) {
+    if (!cursor_) {
+      cursor->hide();
+      continue;
+    }
+    const QRectF area = chart->plotArea();
+    const qreal x = chart->mapToPosition(QPointF(*cursor_, 0.5), series).x();
+    cursor->setLine(x, area.top(), x, area.bottom());
+    cursor->setVisible(x >= area.left() && x <= area.right());
+  }
+}
+
+std::optional<double> DistributionCharts::XAt(const QChartView& view, QPoint position) const {
   QChart* chart = view.chart();
-  QLineSeries* curve = chart == density_ ? moliere_ : shareWithin_;
-  if (curve->count() == 0) return std::nullopt;
+  const QLineSeries* curve = chart == upper_ ? density_ : shareWithin_;
+  if (density_->count() == 0) return std::nullopt;
   const QPointF inChart = chart->mapFromScene(view.mapToScene(position));
   if (!chart->plotArea().contains(inChart)) return std::nullopt;
-  return std::max(0.0, chart->mapToValue(inChart, curve).x());
+  return std::max(0.0, chart->mapToValue(inChart, const_cast<QLineSeries*>(curve)).x());
 }
 
 }  // namespace veltrano

@@ -1,64 +1,108 @@
-// The two plots of the window "Angular distribution", drawn with Qt Charts,
-// both against θ in degrees: the relative density on a logarithmic axis,
-// with the Gaussian of the same 1/e width and the single-scattering tail as
-// dashed lines and markers at the form's θ and at the curve's exact 1/e
-// angle; and below it the share of particles scattered by less than θ.
+// The two plots of the window "Angular distribution", drawn with Qt Charts.
+//
+// The upper plot is a density relative to its value on the axis, on a
+// logarithmic scale: the distribution itself as a solid line, Molière's
+// expansion dashed where it is positive, the Gaussian of the same 1/e width
+// and the single-scattering tail, and markers at the form's θ and at the
+// curve's exact 1/e angle. The lower plot is the share of particles within
+// the angle (linear, from the share that passes unscattered), or the share
+// beyond it on a logarithmic scale. Both share one x axis, whose ticks depend
+// on the data alone. The cone's half-angle and the detector's edges are drawn
+// on both; a thin line follows the mouse.
 #pragma once
 
+#include <QList>
 #include <QPoint>
+#include <QPointF>
+#include <QString>
 
 #include <optional>
 #include <vector>
 
-#include "scattering/distribution/angular_distribution.h"
-
 class QChart;
 class QChartView;
+class QGraphicsLineItem;
 class QLineSeries;
 class QLogValueAxis;
 class QValueAxis;
 
 namespace veltrano {
 
+// What the plots show, all against one x (an angle in degrees, or a
+// position); the densities relative to their value at x = 0.
+struct DistributionCurves {
+  QString xTitle;                   // "θ (degrees)"
+  QString densityTitle;             // the upper plot's title
+  QList<QPointF> density;           // the distribution, > 0
+  QList<QPointF> moliere;           // Molière's expansion, of any sign
+  QList<QPointF> gaussian;          // empty where it has no meaning
+  QList<QPointF> singleScattering;  // empty where it has no meaning
+  QList<QPointF> shareWithin;       // rises from the unscattered share to 1
+  QList<QPointF> shareBeyond;       // 1 − shareWithin, computed as such
+  std::optional<double> formTheta;  // markers, in x
+  std::optional<double> oneOverE;
+};
+
+enum class LowerPlot { kShareWithin, kShareBeyond };
+
 class DistributionCharts {
  public:
   // Draws into the chart of each view.
-  DistributionCharts(QChartView& densityView, QChartView& shareView);
+  DistributionCharts(QChartView& upperView, QChartView& lowerView);
 
-  // Draws the table `rows` of `distribution`, made for the form's θ.
-  void Show(const AngularDistribution& distribution, double formThetaDegrees,
-            const std::vector<DistributionRow>& rows);
-  // Empty plots.
+  void Show(const DistributionCurves& curves);
+  // Empty plots, their legends as with curves.
   void Clear();
-  // A thin vertical line across both plots at θ in degrees; none for nullopt.
-  void MarkCursor(std::optional<double> thetaDegrees);
+  void SetLowerPlot(LowerPlot plot);
 
-  // The θ in degrees under `position` (in the view's own coordinates) when
-  // it lies inside the plot area of `view`, one of the two views.
-  std::optional<double> ThetaDegreesAt(const QChartView& view, QPoint position) const;
+  // Vertical lines across both plots: the cone's half-angle, and the
+  // detector's edges; none when empty.
+  void MarkCone(std::optional<double> x);
+  void MarkAperture(const std::vector<double>& edges);
+  // A thin line across both plots at x; none for nullopt.
+  void MarkCursor(std::optional<double> x);
+
+  // The x under `position` (in the view's own coordinates) when it lies
+  // inside the plot area of `view`, one of the two views.
+  std::optional<double> XAt(const QChartView& view, QPoint position) const;
+
+  // The series of the lower plot that shows now.
+  const QLineSeries& LowerCurve() const;
 
  private:
-  // Widens the left margin of one chart so that both plot areas start at
-  // the same x, the θ axes one above the other.
   void AlignPlotAreas();
+  void PlaceCursor();
+  void RedrawVerticalMarks();
 
-  // All owned by the two charts.
-  QChart* density_;
-  QChart* share_;
-  QValueAxis* densityThetaAxis_;
-  QLogValueAxis* densityAxis_;
-  QValueAxis* shareThetaAxis_;
-  QValueAxis* shareAxis_;
-  QLineSeries* moliere_;
+  QChart* upper_;  // both owned by their views
+  QChart* lower_;
+  QValueAxis* upperX_;
+  QLogValueAxis* upperY_;
+  QValueAxis* lowerX_;
+  QValueAxis* withinY_;
+  QLogValueAxis* beyondY_;
+  QLineSeries* density_;
+  std::vector<QLineSeries*> moliere_;  // one series a positive stretch
   QLineSeries* gaussian_;
   QLineSeries* singleScattering_;
-  QLineSeries* formThetaMarker_;
-  QLineSeries* oneOverEMarker_;
+  QLineSeries* formTheta_;
+  QLineSeries* oneOverE_;
+  QLineSeries* cone_;
+  QLineSeries* aperture_;
   QLineSeries* shareWithin_;
-  QLineSeries* shareFormThetaMarker_;
-  QLineSeries* shareOneOverEMarker_;
-  QLineSeries* densityCursor_;
-  QLineSeries* shareCursor_;
+  QLineSeries* shareBeyond_;
+  QLineSeries* lowerFormTheta_;
+  QLineSeries* lowerOneOverE_;
+  QLineSeries* lowerCone_;
+  QLineSeries* lowerAperture_;
+  QGraphicsLineItem* upperCursor_;
+  QGraphicsLineItem* lowerCursor_;
+  std::optional<double> cursor_;
+  std::optional<double> coneX_;
+  std::vector<double> apertureEdges_;
+  std::optional<double> formThetaX_;
+  std::optional<double> oneOverEX_;
+  LowerPlot lowerPlot_ = LowerPlot::kShareWithin;
 };
 
 }  // namespace veltrano

@@ -1,5 +1,9 @@
-// The window's exports: its picture as PNG or SVG, and the table as the
-// batch program prints it.
+// The window's exports: its picture as PNG or SVG with a caption, and the
+// table as the batch program prints it.
+//
+// Every file is written through QSaveFile: a failed write leaves the file
+// that stood there whole. Each function returns the reason of a failure
+// (QSaveFile's errorString()), or an empty string when the file is written.
 #pragma once
 
 #include <QString>
@@ -10,15 +14,17 @@ class QWidget;
 
 namespace veltrano {
 
-// Each returns false, with nothing or a partial file left, when the file
-// cannot be written.
-
-// `picture` as it is on the screen, pixel for pixel.
-bool WritePng(QWidget& picture, const QString& path);
-// `picture` drawn as vector graphics (lines and text), titled `title`.
-bool WriteSvg(QWidget& picture, const QString& title, const QString& path);
-// The block `veltrano-batch --distribution` prints for one input line that
-// gives `source`: the "# line 1: ..." line, the header and the rows.
-bool WriteTsv(const DistributionSource& source, const QString& path);
+// `picture` drawn anew at `dotsPerInch` for a print `widthMm` wide, on
+// white, with a margin all round and `caption` below it; the resolution is
+// recorded in the file.
+QString WritePng(QWidget& picture, const QString& caption, double widthMm, int dotsPerInch,
+                 const QString& path);
+// `picture` as vector graphics (lines and text) on white, `caption` below it
+// and as the drawing's title.
+QString WriteSvg(QWidget& picture, const QString& caption, const QString& path);
+// `preamble` (lines each starting with "# "), then the block
+// `veltrano-batch --distribution` prints for one input line that gives
+// `source`: the "# line 1: ..." line, the header and the rows.
+QString WriteTsv(const QString& preamble, const DistributionSource& source, const QString& path);
 
 }  // namespace veltrano

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QtPlugin>
 
+#include <exception>
+
 #include "window/distribution/distribution_window.h"
 #include "window/distribution_view.h"
 
@@ -14,7 +16,16 @@ class DistributionWindowPlugin : public QObject, public DistributionWindowFactor
   Q_INTERFACES(veltrano::DistributionWindowFactory)
 
  public:
-  DistributionView* CreateView(QWidget* owner) override { return new DistributionWindow(owner); }
+  DistributionView* CreateView(QWidget* owner, QString& error) noexcept override {
+    try {
+      return new DistributionWindow(owner);
+    } catch (const std::exception& failure) {
+      error = QString::fromLocal8Bit(failure.what());
+    } catch (...) {
+      error = QStringLiteral("an unknown failure while making the window");
+    }
+    return nullptr;
+  }
 };
 
 }  // namespace veltrano

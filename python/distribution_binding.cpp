@@ -1,0 +1,72 @@
+#include "python/distribution_binding.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace py = pybind11;
+
+namespace veltrano::python {
+
+DistributionSource SourceOf(const PythonResult& result) {
+  std::string failure;
+  const std::optional<DistributionSource> source = DistributionSourceOf(result.outcome, failure);
+  if (!source) throw py::value_error("no distribution: " + failure);
+  return *source;
+}
+
+PythonDistribution::PythonDistribution(const DistributionSource& source)
+    : source_(source), curve_(source.chiC, source.B) {
+  std::vector<DistributionRow> rows;
+  {
+    // The 221 rows take a few hundred microseconds.
+    py::gil_scoped_release unlocked;
+    rows = Tabulate(curve_, source_.formThetaDegrees);
+  }
+  for (const DistributionColumn& column : kDistributionColumns) {
+    py::array_t<double> values(static_cast<py::ssize_t>(rows.size()));
+    double* out = values.mutable_data();
+    for (size_t i = 0; i < rows.size(); ++i) out[i] = rows[i].*column.field;
+    values.attr("setflags")(py::arg("write") = false);
+    names_.emplace_back(column.name);
+    columns_.push_back(values);
+  }
+}
+
+py::array PythonDistribution::Column(const std::string& name) const {
+  for (size_t i = 0; i < names_.size(); ++i)
+    if (names_[i] == name) return columns_[i];
+  throw py::key_error(name);
+}
+
+namespace {
+
+// Degrees to radians as the distribution window converts its cone field.
+constexpr double kDegreesPerRadian = 180 / std::numbers::pi;
+
+double ShareWithinDegrees(const AngularDistribution& curve, double degrees) {
+  if (!(degrees >= 0) || !std::isfinite(degrees))
+    throw py::value_error("a cone's half-angle must be a finite number of degrees, 0 or more");
+  return curve.ShareWithin(degrees / kDegreesPerRadian);
+}
+
+}  // namespace
+
+py::object ShareWithin(const AngularDistribution& curve, py::handle coneDegrees) {
+  if (PyFloat_Check(coneDegrees.ptr()) || PyLong_Check(coneDegrees.ptr()))
+    return py::float_(ShareWithinDegrees(curve, coneDegrees.cast<double>()));
+  const py::array_t<double, py::array::c_style | py::array::forcecast> degrees =
+      py::array_t<double, py::array::c_style | py::array::forcecast>::ensure(coneDegrees);
+  if (!degrees) throw py::type_error("the cone's half-angle must be a number or an array");
+  py::array_t<double> shares = py::module_::import("numpy").attr("empty_like")(degrees);
+  const double* in = degrees.data();
+  double* out = shares.mutable_data();
+  const py::ssize_t count = degrees.size();
+  {
+    py::gil_scoped_release unlocked;
+    for (py::ssize_t i = 0; i < count; ++i) out[i] = ShareWithinDegrees(curve, in[i]);
+  }
+  if (degrees.ndim() == 0) return py::float_(out[0]);
+  return shares;
+}
+
+}  // namespace veltrano::python

@@ -1,0 +1,141 @@
+"""Multiple scattering of charged particles in a thin foil, as the Veltrano
+window computes it: the same 80-bit arithmetic and the same digits.
+
+Inputs are read as the window's input boxes read their text: a str as it is,
+an int as its decimal digits, a float as its repr (0.1 reads as the text
+"0.1"), a numpy.longdouble unchanged, a decimal.Decimal as str() gives it.
+"""
+
+from collections.abc import Iterator, Mapping
+from decimal import Decimal
+from typing import Any, SupportsFloat, SupportsIndex, overload
+
+import numpy
+import numpy.typing
+
+Input = str | int | float | SupportsIndex | SupportsFloat | Decimal | numpy.longdouble
+ArrayInput = numpy.typing.ArrayLike
+
+RESULT_NAMES: tuple[str, str, str, str, str, str, str, str]
+"""("beta2", "pv2", "chi_c2", "chi_c", "b", "B", "xw", "theta"): the result boxes in order."""
+INPUT_NAMES: tuple[str, str, str, str, str, str]
+"""("T", "Z", "z", "A", "t", "a"): the input boxes in reading order."""
+DISTRIBUTION_COLUMNS: tuple[str, ...]
+"""The column names of the distribution's table, as `veltrano-batch --distribution` heads them."""
+NEGATIVE_CHI_WARNING: str
+""""hej zero": chi_c^2 came out negative (a warning; the square root then fails)."""
+DIVISION_BY_ZERO_MESSAGE: str
+""""prob dzielenia przez zero": a division by zero or the logarithm of 0."""
+OTHER_ERROR_MESSAGE: str
+""""inny blad": any other arithmetic error (e.g. b < 1, where B - ln B = b has no root)."""
+
+class Result:
+    """The outcome of one calculation: what the form's boxes and message boxes
+    show after a press of "calculate"."""
+
+    @property
+    def inputs(self) -> tuple[str, str, str, str, str, str]:
+        """The six texts that were read (T, Z, z, A, t, a)."""
+    @property
+    def texts(self) -> list[str]:
+        """The eight result texts as the form shows them, in RESULT_NAMES order;
+        "" for a box the calculation did not reach."""
+    @property
+    def values(self) -> list[float | None]:
+        """The eight values as floats; None where the text is empty."""
+    @property
+    def exact(self) -> list[numpy.longdouble | None]:
+        """The eight 80-bit values behind the texts; None where the text is empty."""
+    @property
+    def messages(self) -> list[str]:
+        """The messages the window shows, in order ("hej zero",
+        "prob dzielenia przez zero", "inny blad")."""
+    @property
+    def succeeded(self) -> bool:
+        """True when all eight boxes were written and no message was shown."""
+    @property
+    def decimal(self) -> str:
+        """The decimal separator the texts were read and written with."""
+    @property
+    def group(self) -> str:
+        """The digit-group separator of the calculation ("" for none)."""
+
+def calculate(
+    T: Input, Z: Input, z: Input, A: Input, t: Input, a: Input,
+    *, decimal: str = ".", group: str = "",
+) -> Result:
+    """Computes the form's eight results, as one press of "calculate".
+
+    T: kinetic energy of the projectile, MeV; Z: atomic number of the target;
+    z: charge number of the projectile; A: mass number of the target;
+    t: thickness of the target, mg/cm^2; a: mass of the projectile in units
+    of 938.279 MeV. `decimal` and `group` are the separators the texts are
+    read and written with.
+
+    Raises ValueError with the error box's message for an input that is not
+    a number ("'50 MeV' is not a valid floating point value."), TypeError for
+    an input that is neither a number nor a text. Arithmetic failures are the
+    result's messages.
+    """
+
+def calculate_many(
+    T: ArrayInput, Z: ArrayInput, z: ArrayInput, A: ArrayInput, t: ArrayInput, a: ArrayInput,
+    *, decimal: str = ".", group: str = "",
+) -> dict[str, Any]:
+    """Computes the form's results for every element of broadcast arrays.
+
+    Returns {"beta2": ..., ..., "theta": ...} as float64 arrays of the
+    broadcast shape (NaN where the box stays empty) and "messages" as nested
+    lists of that shape, each item the element's list of messages. Each
+    element equals calculate() of the same inputs. An element that is not a
+    number raises ValueError before anything is computed. Runs with the
+    interpreter lock released.
+    """
+
+def regional_separators() -> tuple[str, str]:
+    """The (decimal, group) separators of the regional settings, as the window
+    and the batch program read them."""
+
+class Distribution(Mapping[str, numpy.typing.NDArray[numpy.float64]]):
+    """The table of the angular distribution behind one result: a read-only
+    mapping from DISTRIBUTION_COLUMNS to float64 arrays, the numbers that
+    `veltrano-batch --distribution` prints."""
+
+    def __getitem__(self, name: str) -> numpy.typing.NDArray[numpy.float64]: ...
+    def __len__(self) -> int: ...
+    def __iter__(self) -> Iterator[str]: ...
+    @property
+    def chi_c(self) -> float:
+        """chi_c of the result, rad."""
+    @property
+    def B(self) -> float:
+        """B of the result."""
+    @property
+    def theta_deg(self) -> float:
+        """The form's theta, degrees."""
+    @property
+    def theta_1e_deg(self) -> float:
+        """The exact 1/e angle of the curve, degrees."""
+    @property
+    def trusted(self) -> bool:
+        """False below B = 4.5, where Moliere's expansion is not to be trusted."""
+    @overload
+    def share_within(self, cone_deg: float) -> float: ...
+    @overload
+    def share_within(self, cone_deg: ArrayInput) -> numpy.typing.NDArray[numpy.float64]: ...
+    def share_within(self, cone_deg: Any) -> Any:
+        """The share of particles scattered by less than the cone's half-angle
+        in degrees (a float, or an array of the same shape)."""
+
+def distribution(result: Result) -> Distribution:
+    """The whole angular distribution behind a successful result, as the
+    columns of `veltrano-batch --distribution`. ValueError for a result whose
+    calculation failed, with the block's reason."""
+
+@overload
+def share_within(result: Result, cone_deg: float) -> float: ...
+@overload
+def share_within(result: Result, cone_deg: ArrayInput) -> numpy.typing.NDArray[numpy.float64]: ...
+def share_within(result: Result, cone_deg: Any) -> Any:
+    """The share of particles scattered by less than the cone's half-angle in
+    degrees, behind a successful result (ValueError otherwise)."""
