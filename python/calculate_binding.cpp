@@ -236,9 +236,15 @@ std::string InputText(py::handle value, const char* name, const NumberFormat& fo
 
 PythonResult CalculateFromPython(const std::array<py::handle, 6>& inputs,
                                  const NumberFormat& format) {
+  std::array<std::string, 6> texts;
+  for (size_t k = 0; k < 6; ++k) texts[k] = InputText(inputs[k], kInputNames[k], format);
+  return CalculateTexts(std::move(texts), format);
+}
+
+PythonResult CalculateTexts(std::array<std::string, 6> inputs, const NumberFormat& format) {
   PythonResult result;
   result.format = format;
-  for (size_t k = 0; k < 6; ++k) result.inputs[k] = InputText(inputs[k], kInputNames[k], format);
+  result.inputs = std::move(inputs);
   const std::array<std::string_view, 6> texts{result.inputs[0], result.inputs[1], result.inputs[2],
                                               result.inputs[3], result.inputs[4], result.inputs[5]};
   try {
