@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "scattering/distribution/distribution_table.h"
+
 namespace py = pybind11;
 
 namespace veltrano::python {
@@ -14,22 +16,28 @@ DistributionSource SourceOf(const PythonResult& result) {
   return *source;
 }
 
-PythonDistribution::PythonDistribution(const DistributionSource& source)
-    : source_(source), curve_(source.chiC, source.B) {
+PythonDistribution::PythonDistribution(const DistributionSource& source,
+                                       const std::optional<Detector>& detector)
+    : source_(source), curve_(source.chiC, source.B), detector_(detector) {
   std::vector<DistributionRow> rows;
   {
-    // The 221 rows take a few hundred microseconds.
+    // The rows and the detector's view take a few milliseconds.
     py::gil_scoped_release unlocked;
-    rows = Tabulate(curve_, source_.formThetaDegrees);
+    rows = Tabulate(curve_, source_.formThetaDegrees,
+                    detector ? TableColumns::kWithProjected : TableColumns::kSpaceAngle);
+    if (detector) view_ = ViewOnDetector(curve_, *detector);
   }
-  for (const DistributionColumn& column : kDistributionColumns) {
+  auto add = [&](const DistributionColumn& column) {
     py::array_t<double> values(static_cast<py::ssize_t>(rows.size()));
     double* out = values.mutable_data();
     for (size_t i = 0; i < rows.size(); ++i) out[i] = rows[i].*column.field;
     values.attr("setflags")(py::arg("write") = false);
     names_.emplace_back(column.name);
     columns_.push_back(values);
-  }
+  };
+  for (const DistributionColumn& column : kDistributionColumns) add(column);
+  if (detector)
+    for (const DistributionColumn& column : kProjectedColumns) add(column);
 }
 
 py::array PythonDistribution::Column(const std::string& name) const {

@@ -5,10 +5,13 @@
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "python/calculate_binding.h"
+#include "scattering/distribution/angular_distribution.h"
+#include "scattering/distribution/detector.h"
 #include "scattering/distribution/distribution_table.h"
 #include "scattering/distribution/distribution_source.h"
 
@@ -19,14 +22,17 @@ namespace veltrano::python {
 DistributionSource SourceOf(const PythonResult& result);
 
 // The table of one distribution: a read-only mapping from the column names
-// of the core's table (kDistributionColumns) to float64 arrays, with the
-// numbers of the block's first line beside it.
+// of the core's table (kDistributionColumns, and kProjectedColumns with a
+// detector, as the block with --detector) to float64 arrays, with the
+// numbers of the block's first line, and of its detector line, beside it.
 class PythonDistribution {
  public:
-  explicit PythonDistribution(const DistributionSource& source);
+  PythonDistribution(const DistributionSource& source, const std::optional<Detector>& detector);
 
   const DistributionSource& Source() const { return source_; }
   const AngularDistribution& Curve() const { return curve_; }
+  const std::optional<Detector>& DetectorSeen() const { return detector_; }
+  const std::optional<DetectorView>& View() const { return view_; }
   const std::vector<std::string>& Names() const { return names_; }
   // The column of that name; KeyError for another name.
   pybind11::array Column(const std::string& name) const;
@@ -34,6 +40,8 @@ class PythonDistribution {
  private:
   DistributionSource source_;
   AngularDistribution curve_;
+  std::optional<Detector> detector_;
+  std::optional<DetectorView> view_;
   std::vector<std::string> names_;
   std::vector<pybind11::array> columns_;
 };

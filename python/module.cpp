@@ -7,6 +7,7 @@
 #include <string>
 
 #include "python/calculate_binding.h"
+#include "python/detector_binding.h"
 #include "python/distribution_binding.h"
 #include "python/target_binding.h"
 #include "scattering/form/calculation.h"
@@ -80,7 +81,13 @@ at the angles of `veltrano-batch --distribution`: a read-only mapping from
 the block's column names (DISTRIBUTION_COLUMNS: "theta_deg",
 "density_per_sr", ...) to float64 arrays holding the numbers the block
 prints (the block rounds them to 15 significant digits). A result whose
-calculation failed raises ValueError with the block's reason.)doc";
+calculation failed raises ValueError with the block's reason.
+
+With `detector`, the text `veltrano-batch --distribution --detector` takes
+("1m,5mm": a plane 1 m behind the foil with a centred circle of radius 5 mm;
+"1m,10mmx20mm": a rectangle), the table gains the block's projected columns
+and `detector` gives the numbers of its "# detector:" line; a text the
+batch program refuses raises ValueError with its reason.)doc";
 
 constexpr const char* kShareWithinDoc =
     R"doc(The share of particles scattered by less than a cone's half-angle.
@@ -255,6 +262,27 @@ PYBIND11_MODULE(veltrano, module) {
       "LANG), as the window and the batch program read them; pass them on as\n"
       "calculate(..., decimal=d, group=g).");
 
+  py::class_<DetectorView>(module, "DetectorView",
+                           "What a detector plane sees: the numbers of the block's "
+                           "\"# detector:\" line.")
+      .def_readonly("on", &DetectorView::on,
+                    "The share of the beam on the aperture, the unscattered share included.")
+      .def_readonly("off", &DetectorView::off, "1 - on, computed as such.")
+      .def_property_readonly(
+          "spot_radii",
+          [](const DetectorView& view) {
+            py::dict radii;
+            for (size_t i = 0; i < kSpotShares.size(); ++i)
+              radii[py::float_(kSpotShares[i])] = view.spotRadii[i];
+            return radii;
+          },
+          "{share: radius in m} for the shares 0.5, 0.68, 0.9, 0.95, 0.99 (the block's "
+          "r50 ... r99): the radius at the detector that holds that share of the beam.")
+      .def("__repr__", [](const DetectorView& view) {
+        return "DetectorView(on=" + py::repr(py::float_(view.on)).cast<std::string>() +
+               ", off=" + py::repr(py::float_(view.off)).cast<std::string>() + ")";
+      });
+
   py::class_<PythonDistribution>(module, "Distribution",
                                  "The table of the angular distribution behind one result: a "
                                  "read-only mapping from column names to float64 arrays.")
@@ -314,6 +342,34 @@ PYBIND11_MODULE(veltrano, module) {
           "share_within",
           [](const PythonDistribution& d, py::handle cone) { return ShareWithin(d.Curve(), cone); },
           py::arg("cone_deg"), kShareWithinDoc)
+      .def_property_readonly(
+          "detector", [](const PythonDistribution& d) { return d.View(); },
+          "With distribution(..., detector=...), what the detector sees (DetectorView); else "
+          "None.")
+      .def(
+          "share_on_circle",
+          [](const PythonDistribution& d, double distance, double radius) {
+            return ShareOnCircle(d.Curve(), distance, radius);
+          },
+          py::arg("distance_m"), py::arg("radius_m"),
+          "The share of the beam on a centred circle of that radius on a plane that far "
+          "behind the foil (metres), the unscattered share included.")
+      .def(
+          "share_on_rectangle",
+          [](const PythonDistribution& d, double distance, double width, double height) {
+            return ShareOnRectangle(d.Curve(), distance, width, height);
+          },
+          py::arg("distance_m"), py::arg("width_m"), py::arg("height_m"),
+          "The share of the beam on a centred rectangle on a plane that far behind the foil "
+          "(metres).")
+      .def(
+          "spot_radius",
+          [](const PythonDistribution& d, double distance, double share) {
+            return SpotRadius(d.Curve(), distance, share);
+          },
+          py::arg("distance_m"), py::arg("share"),
+          "The radius (m) of the centred circle that holds `share` of the beam on a plane "
+          "that far behind the foil.")
       .def("__repr__", [](const PythonDistribution& d) {
         return "Distribution(chi_c=" + py::repr(py::float_(d.Source().chiC)).cast<std::string>() +
                ", B=" + py::repr(py::float_(d.Source().B)).cast<std::string>() +
@@ -325,8 +381,12 @@ PYBIND11_MODULE(veltrano, module) {
 
   module.def(
       "distribution",
-      [](const PythonResult& result) { return PythonDistribution(SourceOf(result)); },
-      py::arg("result"), kDistributionDoc);
+      [](const PythonResult& result, std::optional<std::string> detector) {
+        std::optional<Detector> seen;
+        if (detector) seen = DetectorOf(*detector);
+        return PythonDistribution(SourceOf(result), seen);
+      },
+      py::arg("result"), py::arg("detector") = py::none(), kDistributionDoc);
 
   module.def(
       "share_within",

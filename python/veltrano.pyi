@@ -118,6 +118,19 @@ def regional_separators() -> tuple[str, str]:
     """The (decimal, group) separators of the regional settings, as the window
     and the batch program read them."""
 
+class DetectorView:
+    """What a detector plane sees: the numbers of the block's "# detector:" line."""
+
+    @property
+    def on(self) -> float:
+        """The share of the beam on the aperture, the unscattered share included."""
+    @property
+    def off(self) -> float:
+        """1 - on, computed as such."""
+    @property
+    def spot_radii(self) -> dict[float, float]:
+        """{share: radius in m} for the shares 0.5, 0.68, 0.9, 0.95, 0.99."""
+
 class Distribution(Mapping[str, numpy.typing.NDArray[numpy.float64]]):
     """The table of the angular distribution behind one result: a read-only
     mapping from DISTRIBUTION_COLUMNS to float64 arrays, the numbers that
@@ -141,6 +154,15 @@ class Distribution(Mapping[str, numpy.typing.NDArray[numpy.float64]]):
     @property
     def trusted(self) -> bool:
         """False below B = 4.5, where Moliere's expansion is not to be trusted."""
+    @property
+    def detector(self) -> DetectorView | None:
+        """With distribution(..., detector=...), what the detector sees."""
+    def share_on_circle(self, distance_m: float, radius_m: float) -> float:
+        """The share of the beam on a centred circle on a plane that far behind the foil."""
+    def share_on_rectangle(self, distance_m: float, width_m: float, height_m: float) -> float:
+        """The share of the beam on a centred rectangle on a plane that far behind the foil."""
+    def spot_radius(self, distance_m: float, share: float) -> float:
+        """The radius (m) of the centred circle holding `share` of the beam there."""
     @overload
     def share_within(self, cone_deg: float) -> float: ...
     @overload
@@ -149,10 +171,12 @@ class Distribution(Mapping[str, numpy.typing.NDArray[numpy.float64]]):
         """The share of particles scattered by less than the cone's half-angle
         in degrees (a float, or an array of the same shape)."""
 
-def distribution(result: Result) -> Distribution:
+def distribution(result: Result, detector: str | None = None) -> Distribution:
     """The whole angular distribution behind a successful result, as the
     columns of `veltrano-batch --distribution`. ValueError for a result whose
-    calculation failed, with the block's reason."""
+    calculation failed, with the block's reason. With `detector` ("1m,5mm",
+    "1m,10mmx20mm", as --detector takes it) the table gains the projected
+    columns and Distribution.detector what the detector sees."""
 
 @overload
 def share_within(result: Result, cone_deg: float) -> float: ...

@@ -1,7 +1,9 @@
 """veltrano.distribution against the blocks of `veltrano-batch --distribution`,
 and the share within a cone."""
 
+import os
 import re
+import subprocess
 import unittest
 from collections.abc import Mapping
 
@@ -67,6 +69,49 @@ class DistributionMatchesBatch(unittest.TestCase):
                 self.assertEqual(str(raised.exception), first)
                 with self.assertRaises(ValueError):
                     veltrano.share_within(result, 0.1)
+
+
+def batch_detector_block(fields, detector):
+    """The block of `--distribution --detector`: its detector line's numbers
+    by name, the header and the rows."""
+    completed = subprocess.run(
+        [os.environ["VELTRANO_BATCH"], "--distribution", "--detector", detector],
+        input=("\t".join(fields) + "\n").encode(), stdout=subprocess.PIPE, check=True,
+        env={"LC_ALL": "C", "PATH": os.environ.get("PATH", "")})
+    lines = completed.stdout.decode().rstrip("\n").split("\n")
+    detector_line = next(line for line in lines if line.startswith("# detector: "))
+    numbers = dict(re.findall(r"(\w+)=([-+0-9.e]+|inf)(?: m)?(?:,|$)", detector_line))
+    header_at = next(i for i, line in enumerate(lines) if line.startswith("theta_deg\t"))
+    return numbers, lines[header_at].split("\t"), [row.split("\t") for row in lines[header_at + 1:]]
+
+
+class DetectorMatchesBatch(unittest.TestCase):
+    def test_projected_columns_and_the_detector_line_are_the_blocks(self):
+        fields = ["50", "28", "1", "58", "1", "1"]
+        for detector in ("1m,5mm", "0.5m,2mmx8mm"):
+            with self.subTest(detector=detector):
+                numbers, header, rows = batch_detector_block(fields, detector)
+                table = veltrano.distribution(veltrano.calculate(*fields), detector=detector)
+                self.assertEqual(list(table), header)
+                for column, name in enumerate(header):
+                    self.assertEqual([printed(v) for v in table[name]], [row[column] for row in rows])
+                view = table.detector
+                self.assertEqual(printed(view.on), numbers["on"])
+                self.assertEqual(printed(view.off), numbers["off"])
+                for share, radius in view.spot_radii.items():
+                    self.assertEqual(printed(radius), numbers["r%d" % round(share * 100)])
+
+    def test_detector_functions_agree_with_the_view(self):
+        table = veltrano.distribution(veltrano.calculate(50, 28, 1, 58, 1, 1), detector="1m,5mm")
+        self.assertAlmostEqual(table.share_on_circle(1, 0.005), table.detector.on, places=10)
+        radius = table.spot_radius(1, 0.9)
+        self.assertAlmostEqual(table.share_on_circle(1, radius), 0.9, places=9)
+        self.assertLess(table.share_on_rectangle(1, 0.001, 0.001), table.share_on_circle(1, 0.001))
+        self.assertIsNone(veltrano.distribution(veltrano.calculate(50, 28, 1, 58, 1, 1)).detector)
+
+    def test_a_detector_the_batch_program_refuses(self):
+        with self.assertRaises(ValueError):
+            veltrano.distribution(veltrano.calculate(50, 28, 1, 58, 1, 1), detector="1 metre")
 
 
 class TheMapping(unittest.TestCase):
