@@ -8,7 +8,7 @@
 
 #include <QString>
 
-#include "scattering/distribution/angular_distribution.h"
+#include "scattering/distribution/distribution_block.h"
 
 class QWidget;
 

@@ -8,7 +8,7 @@
 
 #include <optional>
 
-#include "scattering/distribution/angular_distribution.h"
+#include "scattering/distribution/distribution_table.h"
 #include "ui_distribution_window.h"
 #include "window/distribution/distribution_charts.h"
 #include "window/distribution_view.h"
