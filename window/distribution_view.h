@@ -12,7 +12,7 @@
 
 #include <optional>
 
-#include "scattering/distribution/angular_distribution.h"
+#include "scattering/distribution/distribution_source.h"
 #include "distribution_interface_id.h"  // made by the build, with its version
 #include "scattering/form/number_format.h"
 
