@@ -123,13 +123,13 @@ void DistributionWindowTest::CurvesAreTheTable() {
   }
   // The dashed curves run on from the core and from the tail.
   QLineSeries* gaussian = shown.Curve("DensityView", "Gaussian");
-  QLineSeries* tail = shown.Curve("DensityView", "single scattering");
+  QLineSeries* tail = shown.Curve("DensityView", "Rutherford tail");
   QCOMPARE(gaussian->at(0), QPointF(0, rows[0].gaussianRelative));
   QCOMPARE(tail->at(tail->count() - 1),
            QPointF(rows.back().thetaDegrees, rows.back().singleScatteringRelative));
   // The markers stand at the form's θ and the exact 1/e angle.
   QCOMPARE(shown.Curve("DensityView", "form's θ")->at(0).x(), shown.source.formThetaDegrees);
-  QCOMPARE(shown.Curve("DensityView", "exact 1/e angle")->at(0).x(),
+  QCOMPARE(shown.Curve("DensityView", "1/e angle")->at(0).x(),
            shown.distribution.OneOverEAngle() * kDegreesPerRadian);
 }
 
@@ -161,7 +161,7 @@ void DistributionWindowTest::CurveIsDrawnForEveryFoil() {
   for (const DistributionRow& row : rows) negative = negative || row.moliereRelative < 0;
   int moliere = 0;
   for (QAbstractSeries* series : shown.Chart("DensityView")->series()) {
-    if (series->name() != QStringLiteral("Molière's expansion")) continue;
+    if (series->name() != QStringLiteral("Molière")) continue;
     for (const QPointF& point : static_cast<QLineSeries*>(series)->points()) {
       QVERIFY(point.y() > 0);
       ++moliere;
@@ -223,7 +223,7 @@ void DistributionWindowTest::DetectorPanelGivesTheShareOnIt() {
   if (outerRadius < 0) {
     QVERIFY(shares.empty());
     QVERIFY2(text.startsWith(QStringLiteral("Not a")), qPrintable(text));
-    QCOMPARE(shown.Curve("DensityView", "detector's edge")->count(), 0);
+    QCOMPARE(shown.Curve("DensityView", "detector")->count(), 0);
     return;
   }
   QCOMPARE(shares.size(), 2u);
@@ -246,7 +246,7 @@ void DistributionWindowTest::DetectorPanelGivesTheShareOnIt() {
   for (int i = 0; i < 5; ++i)
     QVERIFY2(std::abs(circle(r[i]) - named[i]) < 2e-3 * (1 - named[i]) + 1e-3, qPrintable(radii));
   // The detector's edges are drawn at the angles they are seen under.
-  QLineSeries* edges = shown.Curve("DensityView", "detector's edge");
+  QLineSeries* edges = shown.Curve("DensityView", "detector");
   QCOMPARE(edges->count(), shape == 0 ? 2 : 4);
   QCOMPARE(edges->at(0).x(),
            std::atan2(width.toDouble() / 2000 * (shape == 0 ? 2 : 1), 1.0) * kDegreesPerRadian);
@@ -282,7 +282,7 @@ void DistributionWindowTest::PlotsSwitchToTheProjectedAngleAndTheSpot() {
     found = true;
   }
   QVERIFY(found);
-  QCOMPARE(shown.Curve("DensityView", "detector's edge")->at(0).x(), 5.0);  // mm
+  QCOMPARE(shown.Curve("DensityView", "detector")->at(0).x(), 5.0);  // mm
 }
 
 void DistributionWindowTest::ConeSharesInsideAndOutside_data() {
@@ -396,9 +396,8 @@ void DistributionWindowTest::LegendShowsEveryLineWhenOpenedBeforeTheFirstCalcula
   QStringList shown;
   for (QLegendMarker* marker : chart->legend()->markers())
     if (marker->isVisible()) shown << marker->label();
-  QCOMPARE(shown,
-           (QStringList{"distribution", "Molière's expansion", "Gaussian", "single scattering",
-                        "form's θ", "exact 1/e angle", "cone", "detector's edge"}));
+  QCOMPARE(shown, (QStringList{"distribution", "Molière", "Gaussian", "Rutherford tail", "form's θ",
+                               "1/e angle", "cone", "detector"}));
   // Laid out as it is after a resize.
   const QRectF legend = chart->legend()->geometry();
   QVERIFY(legend.width() > 20 && legend.height() > 20 * shown.size());
@@ -449,7 +448,7 @@ void DistributionWindowTest::EveryLineIsToldApart() {
   std::set<QString> pens;
   int lines = 0;
   for (QAbstractSeries* series : shown.Chart("DensityView")->series()) {
-    if (series->name() == QStringLiteral("Molière's expansion") &&
+    if (series->name() == QStringLiteral("Molière") &&
         pens.count(Pen(static_cast<QLineSeries*>(series)->pen())))
       continue;  // the stretches of one curve
     pens.insert(Pen(static_cast<QLineSeries*>(series)->pen()));
@@ -474,7 +473,7 @@ void DistributionWindowTest::FitsA1280By1024ScreenAtScaleTwo() {
   QVERIFY2(smallest.width() <= 640 - 10 && smallest.height() <= 512 - 40,
            qPrintable(QStringLiteral("%1 x %2").arg(smallest.width()).arg(smallest.height())));
   shown.window.resize(smallest);
-  QApplication::processEvents();
+  QTest::qWait(50);  // laid out anew
   // Every axis title whole: Qt elides one longer than its axis.
   for (const char* view : {"DensityView", "ShareView"}) {
     QChart* chart = shown.Chart(view);
