@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "batch/batch_run.h"
+#include "batch/target_lines.h"
 #include "scattering/form/regional_settings.h"
 
 namespace {
@@ -15,6 +16,7 @@ namespace {
 constexpr std::string_view kHelp =
     R"(Usage: veltrano-batch [--decimal-separator S] [--group-separator S] < input
        veltrano-batch --distribution [--decimal-separator S] < input
+       veltrano-batch --targets [--distribution] [--decimal-separator S] < input
 
 Computes the multiple scattering of charged particles in a thin foil, exactly
 as the Veltrano window does, for every line of standard input.
@@ -65,6 +67,7 @@ settings (LC_ALL, then LC_NUMERIC, then LANG), as in the window.
   --group-separator S     use S as the digit-group separator; an empty S
                           ("" or --group-separator=) means no grouping
   --distribution          print the angular distribution (see above)
+  --targets               read targets and beams by name (see below)
   --help                  show this text
 
 A line that does not hold exactly six fields is reported on standard error
@@ -79,12 +82,36 @@ file every byte is written as it is.
 Exit status:
   0  every line was a calculation of six fields, an empty line or a comment
      (a failed calculation or a field that is not a number is a result)
-  1  some line did not hold six fields
+  1  some line did not hold six fields (with --targets: could not be read)
   2  a wrong command line
+
+Targets and beams by name (--targets): each line holds four TAB-separated
+fields, projectile, energy, target and thickness, e.g.
+  p<TAB>50 MeV<TAB>Ni<TAB>1 mg/cm2
+  alpha<TAB>5 MeV/u<TAB>Mylar<TAB>12 um
+  12C<TAB>100 MeV/u<TAB>C10H8O4 1.39 g/cm3<TAB>6 um
+  projectile  p, d, t, he3, alpha, e-, e+, mu-, mu+, pi-, pi+, or an ion by
+              mass number and symbol, fully stripped unless a charge follows
+              ("12C", "238U 92+")
+  energy      MeV, GeV, keV, or MeV/u (per u of the projectile's mass)
+  target      an element ("Au"), a formula ("C10H8O4", "Ca5(PO4)3F", "CD2"),
+              mass fractions ("H 0.111894 O 0.888106") or a named material
+              (water, air, Mylar, Kapton, Havar, P10, ...), optionally with a
+              density ("1.39 g/cm3"), and for a gas a pressure and temperature
+              ("P10 500 mbar 25 C")
+  thickness   mg/cm2, g/cm2, ug/cm2, or a length (um, nm, mm, cm) with the
+              target's density
+Each output line starts with the six inputs the form would be given
+(T, Z, z, A, t, a; Z and A of a compound are its effective values by Bethe's
+rule), TAB-separated, then a TAB and the line the six-field input gives.
+Empty lines and lines starting with '#' are copied through. A line that
+cannot be read is reported on standard error with its line number, the fault
+and where it stands, and gives an empty output line.
 
 Examples:
   printf '50\t28\t1\t58\t1\t1\n' | veltrano-batch
   printf '50\t28\t1\t58\t1\t1\n' | veltrano-batch --distribution
+  printf 'p\t50 MeV\tNi\t1 mg/cm2\n' | veltrano-batch --targets
 )";
 
 constexpr std::string_view kDecimalOption = "--decimal-separator";
@@ -101,11 +128,16 @@ int UsageError(const char* message, const char* argument) {
 int main(int argc, char** argv) {
   veltrano::NumberFormat format = veltrano::ReadRegionalNumberFormat();
   auto output = veltrano::batch::BatchOutput::kResults;
+  bool targets = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
       std::cout << kHelp;
       return 0;
+    }
+    if (arg == "--targets") {
+      targets = true;
+      continue;
     }
     if (arg == "--distribution") {
       output = veltrano::batch::BatchOutput::kDistribution;
@@ -133,5 +165,8 @@ int main(int argc, char** argv) {
   // On a terminal an escape sequence from the input would be obeyed, not shown.
   const auto controls = isatty(STDOUT_FILENO) ? veltrano::batch::ControlCharacters::kEscaped
                                               : veltrano::batch::ControlCharacters::kAsTheyAre;
+  if (targets)
+    return veltrano::batch::RunTargetBatch(std::cin, std::cout, std::cerr, format, output,
+                                           controls);
   return veltrano::batch::RunBatch(std::cin, std::cout, std::cerr, format, output, controls);
 }

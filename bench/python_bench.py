@@ -9,12 +9,15 @@ Runs the C++ baseline (Google Benchmark) and then, in this process:
     against the C++ Calculate of the same texts: goal within 2 us above it;
   - calculate_many over the thickness scan of a million lines, against the
     C++ loop over the same lines: goal within 1.5 times its time.
-Each Python figure is the best of several repeats, as Google Benchmark's
-are means over many; the machine should be otherwise idle."""
+All figures are CPU time of this process (Google Benchmark's cpu_time, and
+time.process_time here), the best of several repeats for Python and the
+median of three for C++: on a shared machine the wall time says more about
+the other users than about the code."""
 
 import json
 import subprocess
 import sys
+import time
 import timeit
 
 import numpy
@@ -33,12 +36,13 @@ def cpp_times(program):
         if run.get("aggregate_name") != "median":
             continue
         scale = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[run["time_unit"]]
-        times[run["run_name"]] = run["real_time"] * scale
+        times[run["run_name"]] = run["cpu_time"] * scale
     return times
 
 
 def best_per_call(statement, number, repeat=7):
-    return min(timeit.repeat(statement, number=number, repeat=repeat, globals=globals())) / number
+    timer = timeit.Timer(statement, timer=time.process_time, globals=globals())
+    return min(timer.repeat(number=number, repeat=repeat)) / number
 
 
 def main():
@@ -51,8 +55,9 @@ def main():
     by_number = best_per_call("veltrano.calculate(50, 28, 1, 58, 1, 1)", 100_000)
     by_text = best_per_call("veltrano.calculate('50', '28', '1', '58', '1', '1')", 100_000)
     thicknesses = (numpy.arange(LINES) + 1000) / 2000.0
-    many = min(timeit.repeat(lambda: veltrano.calculate_many(50, 28, 1, 58, thicknesses, 1),
-                             number=1, repeat=3))
+    scan_timer = timeit.Timer(lambda: veltrano.calculate_many(50, 28, 1, 58, thicknesses, 1),
+                              timer=time.process_time)
+    many = min(scan_timer.repeat(number=1, repeat=3))
 
     print(f"C++ Calculate, initial texts:        {one * 1e6:8.3f} us")
     print(f"calculate(50, 28, 1, 58, 1, 1):      {by_number * 1e6:8.3f} us"

@@ -123,21 +123,31 @@ std::vector<std::string> ElementTexts(const ArrayInput& input, py::ssize_t count
                                       py::ssize_t itemsize, const void* data,
                                       const NumberFormat& format) {
   std::vector<std::string> texts(static_cast<size_t>(count));
+  const bool plainSeparators = (format.decimalSeparator == "." || format.decimalSeparator == ",") &&
+                               format.groupSeparator != format.decimalSeparator;
   for (py::ssize_t i = 0; i < count; ++i) {
     std::string& text = texts[static_cast<size_t>(i)];
     switch (input.kind) {
-      case ElementKind::kSigned:
+      case ElementKind::kSigned:  // digits always read
         text = std::to_string(static_cast<const std::int64_t*>(data)[i]);
-        break;
+        continue;
       case ElementKind::kUnsigned:
         text = std::to_string(static_cast<const std::uint64_t*>(data)[i]);
+        continue;
+      case ElementKind::kDouble: {
+        const double value = static_cast<const double*>(data)[i];
+        text = WithDecimalSeparator(FloatRepr(value), format);
+        // With an ordinary decimal separator the text of a finite number
+        // always reads; "nan" and "inf" never do.
+        if (std::isfinite(value) && plainSeparators) continue;
         break;
-      case ElementKind::kDouble:
-        text = WithDecimalSeparator(FloatRepr(static_cast<const double*>(data)[i]), format);
+      }
+      case ElementKind::kExtended: {
+        const long double value = static_cast<const long double*>(data)[i];
+        // Checked: beyond about 1e500 no text reads (the exponent's limit).
+        text = WithDecimalSeparator(ExtendedText(value), format);
         break;
-      case ElementKind::kExtended:
-        text = WithDecimalSeparator(ExtendedText(static_cast<const long double*>(data)[i]), format);
-        break;
+      }
       case ElementKind::kUnicode: {
         // numpy's fixed-width UCS-4 strings, padded with NULs at the end.
         const auto* chars =
@@ -226,9 +236,15 @@ std::string InputText(py::handle value, const char* name, const NumberFormat& fo
 
 PythonResult CalculateFromPython(const std::array<py::handle, 6>& inputs,
                                  const NumberFormat& format) {
+  std::array<std::string, 6> texts;
+  for (size_t k = 0; k < 6; ++k) texts[k] = InputText(inputs[k], kInputNames[k], format);
+  return CalculateTexts(std::move(texts), format);
+}
+
+PythonResult CalculateTexts(std::array<std::string, 6> inputs, const NumberFormat& format) {
   PythonResult result;
   result.format = format;
-  for (size_t k = 0; k < 6; ++k) result.inputs[k] = InputText(inputs[k], kInputNames[k], format);
+  result.inputs = std::move(inputs);
   const std::array<std::string_view, 6> texts{result.inputs[0], result.inputs[1], result.inputs[2],
                                               result.inputs[3], result.inputs[4], result.inputs[5]};
   try {

@@ -34,6 +34,7 @@ std::string InputText(pybind11::handle value, const char* name, const NumberForm
 // error box's message.
 PythonResult CalculateFromPython(const std::array<pybind11::handle, 6>& inputs,
                                  const NumberFormat& format);
+PythonResult CalculateTexts(std::array<std::string, 6> inputs, const NumberFormat& format);
 
 // The scan over broadcast arrays: a dict of the eight result columns
 // (float64 arrays of the broadcast shape, NaN where empty) and "messages".

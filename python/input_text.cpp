@@ -13,41 +13,62 @@ std::string FloatRepr(double value) {
   if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
 
   // Shortest round-trip digits in scientific form: [-]d[.ddd]e(+|-)XX.
-  std::array<char, 64> buffer{};
-  const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                     std::chars_format::scientific);
-  std::string_view scientific(buffer.data(), static_cast<size_t>(written.ptr - buffer.data()));
-  std::string text;
-  if (scientific.front() == '-') {
-    text = "-";
-    scientific.remove_prefix(1);
+  std::array<char, 32> scientific{};
+  const auto written = std::to_chars(scientific.data(), scientific.data() + scientific.size(),
+                                     value, std::chars_format::scientific);
+  const char* p = scientific.data();
+  std::array<char, 48> text{};
+  size_t size = 0;
+  if (*p == '-') {
+    text[size++] = '-';
+    ++p;
   }
-  const size_t e = scientific.find('e');
-  std::string digits;
-  for (const char c : scientific.substr(0, e))
-    if (c != '.') digits += c;
-  const int exponent = std::atoi(std::string(scientific.substr(e + 1)).c_str());
+  std::array<char, 20> digits{};
+  int count = 0;
+  for (; *p != 'e'; ++p)
+    if (*p != '.') digits[static_cast<size_t>(count++)] = *p;
+  const char* exponentText = p + 1;
+  const bool negativeExponent = *exponentText == '-';
+  if (*exponentText == '+' || *exponentText == '-') ++exponentText;
+  int exponent = 0;
+  std::from_chars(exponentText, written.ptr, exponent);
+  if (negativeExponent) exponent = -exponent;
+  auto put = [&](char c) { text[size++] = c; };
+  auto putDigits = [&](int from, int to) {
+    for (int i = from; i < to; ++i) put(digits[static_cast<size_t>(i)]);
+  };
 
   // Python's rule: the decimal point after `point` digits; exponent notation
   // when the point lies more than 16 places right or 4 left of the first digit.
   const int point = exponent + 1;
-  const int count = static_cast<int>(digits.size());
   if (point <= -4 || point > 16) {
-    text += digits.front();
-    if (count > 1) text += "." + digits.substr(1);
+    put(digits[0]);
+    if (count > 1) {
+      put('.');
+      putDigits(1, count);
+    }
     const int magnitude = std::abs(exponent);
-    text += exponent < 0 ? "e-" : "e+";
-    if (magnitude < 10) text += '0';
-    text += std::to_string(magnitude);
+    put('e');
+    put(exponent < 0 ? '-' : '+');
+    if (magnitude < 10) put('0');
+    const auto end = std::to_chars(text.data() + size, text.data() + text.size(), magnitude);
+    size = static_cast<size_t>(end.ptr - text.data());
   } else if (point <= 0) {
-    text += "0." + std::string(static_cast<size_t>(-point), '0') + digits;
+    put('0');
+    put('.');
+    for (int i = point; i < 0; ++i) put('0');
+    putDigits(0, count);
   } else if (point >= count) {
-    text += digits + std::string(static_cast<size_t>(point - count), '0') + ".0";
+    putDigits(0, count);
+    for (int i = count; i < point; ++i) put('0');
+    put('.');
+    put('0');
   } else {
-    text += digits.substr(0, static_cast<size_t>(point)) + "." +
-            digits.substr(static_cast<size_t>(point));
+    putDigits(0, point);
+    put('.');
+    putDigits(point, count);
   }
-  return text;
+  return std::string(text.data(), size);
 }
 
 std::string ExtendedText(long double value) {
@@ -60,6 +81,7 @@ std::string ExtendedText(long double value) {
 }
 
 std::string WithDecimalSeparator(std::string_view text, const NumberFormat& format) {
+  if (format.decimalSeparator == ".") return std::string(text);
   std::string result;
   result.reserve(text.size() + format.decimalSeparator.size());
   for (const char c : text) {

@@ -8,6 +8,7 @@
 
 #include "python/calculate_binding.h"
 #include "python/distribution_binding.h"
+#include "python/target_binding.h"
 #include "scattering/form/calculation.h"
 #include "scattering/form/regional_settings.h"
 
@@ -18,7 +19,7 @@ using namespace veltrano::python;
 namespace {
 
 constexpr const char* kModuleDoc =
-    R"(Multiple scattering of charged particles in a thin foil, as the Veltrano
+    R"doc(Multiple scattering of charged particles in a thin foil, as the Veltrano
 window computes it: the same 80-bit arithmetic and the same digits.
 
 calculate(T, Z, z, A, t, a) gives the eight result boxes for one set of
@@ -31,10 +32,10 @@ as it is. An int is read as its decimal digits; a float as its repr (0.1 as
 the text "0.1", so as the 80-bit value nearest to one tenth, exactly like
 typing 0.1 into the box, not as the binary double nearest to 0.1); a
 numpy.longdouble unchanged; a decimal.Decimal as str() gives it. The decimal
-point of a number's text becomes the `decimal` separator.)";
+point of a number's text becomes the `decimal` separator.)doc";
 
 constexpr const char* kCalculateDoc =
-    R"(Computes the form's eight results, as one press of "calculate".
+    R"doc(Computes the form's eight results, as one press of "calculate".
 
 T  kinetic energy of the projectile, MeV
 Z  atomic number of the target
@@ -53,10 +54,10 @@ Returns a Result. An input that is not a number raises ValueError with the
 error box's message, e.g. "'50 MeV' is not a valid floating point value.";
 nothing is computed then. Arithmetic failures are no exception: they are
 the result's messages ("hej zero", "prob dzielenia przez zero",
-"inny blad"), and the boxes after the failing step stay empty.)";
+"inny blad"), and the boxes after the failing step stay empty.)doc";
 
 constexpr const char* kCalculateManyDoc =
-    R"(Computes the form's results for every element of broadcast arrays.
+    R"doc(Computes the form's results for every element of broadcast arrays.
 
 The six inputs are numpy arrays or anything numpy.asarray takes (numbers,
 lists, scalars), broadcast against each other as numpy does. Integer arrays
@@ -69,25 +70,51 @@ map to float64 arrays of the broadcast shape (NaN where the calculation did
 not reach the box), "messages" to nested lists of that shape whose items are
 each element's list of messages. An element that is not a number raises
 ValueError before anything is computed. The work runs with the interpreter
-lock released.)";
+lock released.)doc";
 
 constexpr const char* kDistributionDoc =
-    R"(The whole angular distribution behind a successful result.
+    R"doc(The whole angular distribution behind a successful result.
 
 Molière's expansion in Bethe's form from the result's chi_c and B, tabulated
 at the angles of `veltrano-batch --distribution`: a read-only mapping from
 the block's column names (DISTRIBUTION_COLUMNS: "theta_deg",
 "density_per_sr", ...) to float64 arrays holding the numbers the block
 prints (the block rounds them to 15 significant digits). A result whose
-calculation failed raises ValueError with the block's reason.)";
+calculation failed raises ValueError with the block's reason.)doc";
 
 constexpr const char* kShareWithinDoc =
-    R"(The share of particles scattered by less than a cone's half-angle.
+    R"doc(The share of particles scattered by less than a cone's half-angle.
 
 `cone_deg` is the half-angle in degrees (a number or an array; divide
 milliradians by 1000 * pi / 180); the share, 0 to 1, is a float or an array
 of the same shape. As the distribution window's cone field. A negative or
-non-finite angle raises ValueError.)";
+non-finite angle raises ValueError.)doc";
+
+constexpr const char* kTargetInputsDoc =
+    R"doc(The form's six input texts for a target and a beam named as a physicist names them.
+
+The four texts are the four fields of a line of `veltrano-batch --targets`,
+read by the same code: the projectile ("p", "alpha", "e-", "12C 4+", ...),
+its energy ("50 MeV", "5 MeV/u"), the target (an element "Ni", a formula
+"C10H8O4", mass fractions "H 0.111894 O 0.888106", a material "Mylar",
+optionally with a density, pressure and temperature) and its thickness
+("1 mg/cm2", "10 um"). A compound becomes the one effective element with its
+Z and A (Bethe's rule; see the manual's section on targets and beams).
+
+Returns the texts (T, Z, z, A, t, a) the batch program prints in front of
+its results; numbers in them use the `decimal` separator. A field that
+cannot be read raises ValueError with the batch program's message, e.g.
+"target: unknown element symbol 'Xx' (at character 1)". A projectile whose
+mass is taken as its mass number times u gives a UserWarning (the batch
+program's note).)doc";
+
+constexpr const char* kCalculateTargetDoc =
+    R"doc(calculate() for a target and a beam named as a physicist names them.
+
+The same as calculate(*target_inputs(projectile, energy, target, thickness,
+decimal=decimal), decimal=decimal, group=group): the line of
+`veltrano-batch --targets` for the four fields. The result's `inputs` are the
+six texts the form reads.)doc";
 
 py::list ValueList(const CalculationOutcome& outcome) {
   py::list values;
@@ -186,6 +213,28 @@ PYBIND11_MODULE(veltrano, module) {
       },
       py::arg("T"), py::arg("Z"), py::arg("z"), py::arg("A"), py::arg("t"), py::arg("a"),
       py::kw_only(), py::arg("decimal") = ".", py::arg("group") = "", kCalculateDoc);
+
+  module.def(
+      "target_inputs",
+      [](std::string_view projectile, std::string_view energy, std::string_view target,
+         std::string_view thickness, const std::string& decimal) {
+        const std::array<std::string, 6> texts =
+            TargetInputTexts(projectile, energy, target, thickness, FormatOf(decimal, ""));
+        return py::tuple(py::cast(texts));
+      },
+      py::arg("projectile"), py::arg("energy"), py::arg("target"), py::arg("thickness"),
+      py::kw_only(), py::arg("decimal") = ".", kTargetInputsDoc);
+
+  module.def(
+      "calculate_target",
+      [](std::string_view projectile, std::string_view energy, std::string_view target,
+         std::string_view thickness, const std::string& decimal, const std::string& group) {
+        const NumberFormat format = FormatOf(decimal, group);
+        return CalculateTexts(TargetInputTexts(projectile, energy, target, thickness, format),
+                              format);
+      },
+      py::arg("projectile"), py::arg("energy"), py::arg("target"), py::arg("thickness"),
+      py::kw_only(), py::arg("decimal") = ".", py::arg("group") = "", kCalculateTargetDoc);
 
   module.def(
       "calculate_many",

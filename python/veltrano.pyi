@@ -92,6 +92,28 @@ def calculate_many(
     interpreter lock released.
     """
 
+def target_inputs(
+    projectile: str, energy: str, target: str, thickness: str, *, decimal: str = ".",
+) -> tuple[str, str, str, str, str, str]:
+    """The form's six input texts (T, Z, z, A, t, a) for a target and a beam
+    named as a physicist names them: the four fields of a line of
+    `veltrano-batch --targets`, read by the same code ("p", "50 MeV", "Ni",
+    "1 mg/cm2"; "alpha", "5 MeV/u", "Mylar", "10 um"). A compound becomes the
+    one effective element of Bethe's rule.
+
+    Raises ValueError with the batch program's message for a field that
+    cannot be read ("target: unknown element symbol 'Xx' (at character 1)");
+    a mass taken as the mass number times u gives a UserWarning.
+    """
+
+def calculate_target(
+    projectile: str, energy: str, target: str, thickness: str,
+    *, decimal: str = ".", group: str = "",
+) -> Result:
+    """calculate() of target_inputs(projectile, energy, target, thickness):
+    the results of a line of `veltrano-batch --targets`; the result's
+    `inputs` are the six texts the form reads."""
+
 def regional_separators() -> tuple[str, str]:
     """The (decimal, group) separators of the regional settings, as the window
     and the batch program read them."""

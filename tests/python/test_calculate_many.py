@@ -98,8 +98,9 @@ class Errors(unittest.TestCase):
 
 class InterpreterLock(unittest.TestCase):
     def test_other_threads_run_during_a_scan(self):
-        # With the lock held through the scan, the counting thread could only
-        # count during the switch intervals around it.
+        # With the lock held through the scan, the counting thread counts
+        # only in the switch intervals around it (about 10^5 here); with
+        # the lock released it counts all through the scan (about 10^7).
         previous = sys.getswitchinterval()
         sys.setswitchinterval(1e-4)
         try:
@@ -120,7 +121,7 @@ class InterpreterLock(unittest.TestCase):
             counter.join()
         finally:
             sys.setswitchinterval(previous)
-        self.assertGreater(counts[0], 20_000)
+        self.assertGreater(counts[0], 1_000_000)
 
 
 if __name__ == "__main__":

@@ -1,0 +1,39 @@
+// The batch program's lines of targets and beams as physicists name them:
+// projectile, energy, target and thickness in, the form's six inputs and
+// their results out.
+#pragma once
+
+#include <array>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "batch/batch_run.h"
+#include "scattering/form/number_format.h"
+
+namespace veltrano::batch {
+
+// The six input texts T, Z, z, A, t, a for one line of four TAB-separated
+// fields "projectile  energy  target  thickness" (a trailing carriage return
+// is dropped). Throws targets::InputError whose message names the field
+// (e.g. "target: unknown element symbol 'Xx' (at character 1)"). `notes`
+// receives what the line should be told apart from the texts, such as a
+// mass that is the mass number times u.
+std::array<std::string, 6> TargetLineInputs(std::string_view line, const NumberFormat& format,
+                                            std::vector<std::string>& notes);
+
+// Reads lines until the end of `in`. Empty and comment lines
+// (IsCopiedThrough) are copied as RunBatch copies them. For every other line
+// it writes the six input texts, TAB-separated, a TAB, and then exactly what
+// the six-field batch writes for them (CalculateLine); with kDistribution, the
+// six-field batch's distribution block instead. A line that cannot be read
+// gets an error naming its line number on `err` and an empty line (or a block
+// saying why) on `out`; the other lines are still computed. `controls` as for
+// RunBatch; the messages on `err`, which quote the input, always have their
+// control characters escaped. Returns 0, or 1 when any line could not be read.
+int RunTargetBatch(std::istream& in, std::ostream& out, std::ostream& err,
+                   const NumberFormat& format, BatchOutput output = BatchOutput::kResults,
+                   ControlCharacters controls = ControlCharacters::kAsTheyAre);
+
+}  // namespace veltrano::batch

@@ -1,0 +1,157 @@
+#include "scattering/targets/quantities.h"
+
+#include <cmath>
+#include <string>
+
+#include "scattering/targets/input_error.h"
+#include "scattering/targets/text_scan.h"
+
+namespace veltrano::targets {
+namespace {
+
+// "value unit" or "valueunit": the number, the unit and where it stands.
+struct ValueAndUnit {
+  double value;
+  std::string unit;  // lower case
+  size_t unitOffset;
+};
+
+ValueAndUnit SplitValueAndUnit(std::string_view text, std::string_view what,
+                               std::string_view units) {
+  const std::vector<Word> words = SplitWords(text);
+  if (words.empty()) throw InputError("the " + std::string(what) + " is empty", 0);
+  const Word& first = words.front();
+  const size_t length = NumberPrefixLength(first.text);
+  if (length == 0)
+    throw InputError("the " + std::string(what) + " must begin with a number",
+                     CharacterColumn(text, first.offset));
+  const std::optional<double> value = ParseDecimal(first.text.substr(0, length));
+  if (!value) throw InputError("the number is out of range", CharacterColumn(text, first.offset));
+  std::string_view unit = first.text.substr(length);
+  size_t unitOffset = first.offset + length;
+  size_t used = 1;
+  if (unit.empty() && words.size() > 1) {
+    unit = words[1].text;
+    unitOffset = words[1].offset;
+    used = 2;
+  }
+  if (unit.empty())
+    throw InputError("the " + std::string(what) + " needs a unit: " + std::string(units),
+                     CharacterColumn(text, first.offset + length));
+  if (words.size() > used)
+    throw InputError("unexpected '" + std::string(words[used].text) + "'",
+                     CharacterColumn(text, words[used].offset));
+  if (!(*value > 0.0))
+    throw InputError("the " + std::string(what) + " must be above zero",
+                     CharacterColumn(text, first.offset));
+  return {*value, LowerAscii(unit), unitOffset};
+}
+
+// Lower-cases ASCII only; "µ" (micro sign) and "μ" (Greek mu) become "u".
+std::string NormalizedUnit(std::string unit) {
+  for (std::string_view micro : {"\xC2\xB5", "\xCE\xBC"})
+    if (unit.starts_with(micro)) unit = "u" + unit.substr(micro.size());
+  for (std::string_view square : {"^2", "\xC2\xB2"})
+    if (unit.ends_with(square)) unit = unit.substr(0, unit.size() - square.size()) + "2";
+  return unit;
+}
+
+}  // namespace
+
+Energy ParseEnergy(std::string_view text) {
+  constexpr std::string_view kUnits = "MeV, GeV, keV, MeV/u or GeV/u";
+  const ValueAndUnit read = SplitValueAndUnit(text, "energy", kUnits);
+  const std::string unit = NormalizedUnit(read.unit);
+  EnergyUnit energyUnit;
+  if (unit == "mev")
+    energyUnit = EnergyUnit::kMeV;
+  else if (unit == "gev")
+    energyUnit = EnergyUnit::kGeV;
+  else if (unit == "kev")
+    energyUnit = EnergyUnit::kKeV;
+  else if (unit == "mev/u" || unit == "amev" || unit == "mev/amu")
+    energyUnit = EnergyUnit::kMeVPerU;
+  else if (unit == "gev/u")
+    energyUnit = EnergyUnit::kGeVPerU;
+  else
+    throw InputError("unknown energy unit '" + std::string(text.substr(read.unitOffset)) +
+                         "': " + std::string(kUnits),
+                     CharacterColumn(text, read.unitOffset));
+  return {read.value, energyUnit};
+}
+
+double KineticEnergyMeV(const Energy& energy, const Beam& beam) {
+  switch (energy.unit) {
+    case EnergyUnit::kKeV:
+      return energy.value * 1e-3;
+    case EnergyUnit::kMeV:
+      return energy.value;
+    case EnergyUnit::kGeV:
+      return energy.value * 1e3;
+    case EnergyUnit::kMeVPerU:
+      return energy.value * beam.massInU();
+    case EnergyUnit::kGeVPerU:
+      return energy.value * 1e3 * beam.massInU();
+  }
+  return energy.value;
+}
+
+Thickness ParseThickness(std::string_view text) {
+  constexpr std::string_view kUnits = "mg/cm2, g/cm2, ug/cm2, um (or µm), nm, mm or cm";
+  const ValueAndUnit read = SplitValueAndUnit(text, "thickness", kUnits);
+  const std::string unit = NormalizedUnit(read.unit);
+  ThicknessUnit thicknessUnit;
+  if (unit == "mg/cm2")
+    thicknessUnit = ThicknessUnit::kMilligramPerCm2;
+  else if (unit == "g/cm2")
+    thicknessUnit = ThicknessUnit::kGramPerCm2;
+  else if (unit == "ug/cm2")
+    thicknessUnit = ThicknessUnit::kMicrogramPerCm2;
+  else if (unit == "um")
+    thicknessUnit = ThicknessUnit::kMicrometre;
+  else if (unit == "nm")
+    thicknessUnit = ThicknessUnit::kNanometre;
+  else if (unit == "mm")
+    thicknessUnit = ThicknessUnit::kMillimetre;
+  else if (unit == "cm")
+    thicknessUnit = ThicknessUnit::kCentimetre;
+  else
+    throw InputError("unknown thickness unit '" + std::string(text.substr(read.unitOffset)) +
+                         "': " + std::string(kUnits),
+                     CharacterColumn(text, read.unitOffset));
+  return {read.value, thicknessUnit};
+}
+
+double ThicknessMgPerCm2(const Thickness& thickness, const Target& target) {
+  double centimetres = 0.0;
+  switch (thickness.unit) {
+    case ThicknessUnit::kMicrogramPerCm2:
+      return thickness.value * 1e-3;
+    case ThicknessUnit::kMilligramPerCm2:
+      return thickness.value;
+    case ThicknessUnit::kGramPerCm2:
+      return thickness.value * 1e3;
+    case ThicknessUnit::kNanometre:
+      centimetres = thickness.value * 1e-7;
+      break;
+    case ThicknessUnit::kMicrometre:
+      centimetres = thickness.value * 1e-4;
+      break;
+    case ThicknessUnit::kMillimetre:
+      centimetres = thickness.value * 1e-1;
+      break;
+    case ThicknessUnit::kCentimetre:
+      centimetres = thickness.value;
+      break;
+  }
+  if (!target.density)
+    throw InputError("a thickness in units of length needs the density of " + target.text +
+                         ": give it after the target, e.g. '" + target.text + " 1.39 g/cm3'",
+                     0);
+  const double milligrams = centimetres * *target.density * 1e3;
+  if (!std::isfinite(milligrams) || !(milligrams > 0.0))
+    throw InputError("the thickness in mg/cm2 is out of range", 0);
+  return milligrams;
+}
+
+}  // namespace veltrano::targets

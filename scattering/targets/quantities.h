@@ -1,0 +1,50 @@
+// Beam energies and target thicknesses with their units.
+#pragma once
+
+#include <string_view>
+
+#include "scattering/targets/beam.h"
+#include "scattering/targets/target.h"
+
+namespace veltrano::targets {
+
+enum class EnergyUnit { kKeV, kMeV, kGeV, kMeVPerU, kGeVPerU };
+
+struct Energy {
+  double value;
+  EnergyUnit unit;
+};
+
+// "50 MeV", "1 GeV", "5 MeV/u" (also keV, GeV/u, "50MeV"; units in any case).
+// The value must be above zero. Throws InputError.
+Energy ParseEnergy(std::string_view text);
+
+// The kinetic energy in MeV; per u means per atomic mass unit of the
+// projectile's mass (Beam::massInU).
+double KineticEnergyMeV(const Energy& energy, const Beam& beam);
+
+enum class ThicknessUnit {
+  kMicrogramPerCm2,
+  kMilligramPerCm2,
+  kGramPerCm2,
+  kNanometre,
+  kMicrometre,
+  kMillimetre,
+  kCentimetre
+};
+
+struct Thickness {
+  double value;
+  ThicknessUnit unit;
+};
+
+// "1 mg/cm2" (also mg/cm^2, mg/cm²), "0.2 g/cm2", "12 um" (also µm, μm),
+// "0.5 mm", "2 cm", "50 nm", "20 ug/cm2". The value must be above zero.
+// Throws InputError.
+Thickness ParseThickness(std::string_view text);
+
+// The thickness in mg/cm²; a length needs the target's density, else
+// InputError.
+double ThicknessMgPerCm2(const Thickness& thickness, const Target& target);
+
+}  // namespace veltrano::targets

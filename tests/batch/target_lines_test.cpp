@@ -1,0 +1,164 @@
+// veltrano-batch --targets: four named fields in, the six-field batch's
+// line for the six inputs out.
+#include "batch/target_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace veltrano::batch {
+namespace {
+
+struct BatchRun {
+  std::string out;
+  std::string err;
+  int status;
+};
+
+BatchRun RunTargets(const std::string& input, const NumberFormat& format = {},
+                    BatchOutput output = BatchOutput::kResults) {
+  std::istringstream in(input);
+  std::ostringstream out, err;
+  const int status = RunTargetBatch(in, out, err, format, output);
+  return {out.str(), err.str(), status};
+}
+
+BatchRun RunSixFields(const std::string& input, const NumberFormat& format = {},
+                      BatchOutput output = BatchOutput::kResults) {
+  std::istringstream in(input);
+  std::ostringstream out, err;
+  const int status = RunBatch(in, out, err, format, output);
+  return {out.str(), err.str(), status};
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The first six fields of a --targets line, as a six-field input line, and
+// the rest.
+std::pair<std::string, std::string> SplitAfterSix(const std::string& line) {
+  size_t at = 0;
+  for (int i = 0; i < 6; ++i) at = line.find('\t', at) + 1;
+  return {line.substr(0, at - 1), line.substr(at)};
+}
+
+const char* const kLines[] = {
+    "p\t50 MeV\tNi\t1 mg/cm2",
+    "alpha\t5 MeV/u\tMylar\t12 um",
+    "12C\t100 MeV/u\tC10H8O4 1.39 g/cm3\t6 um",
+    "p\t50 MeV\twater\t1 mg/cm2",
+    "p\t50 MeV\tair\t1 mg/cm2",
+    "d\t10 MeV\tCD2\t0.1 mg/cm2",
+    "238U 92+\t1 GeV/u\tPb\t1 g/cm2",
+    "e-\t1 GeV\tAu\t100 um",
+    "p\t1 keV\tAu\t1 um",              // fails in the chain: the form's message follows
+    "p\t50 MeV\tHavar\t0.001 ug/cm2",  // too thin: b below 1
+};
+
+TEST(TargetBatch, EachLineIsTheSixFieldBatchsLineForItsInputs) {
+  for (const NumberFormat& format : {NumberFormat{".", ""}, NumberFormat{",", "."}}) {
+    std::string input;
+    for (const char* line : kLines) input += std::string(line) + "\n";
+    const BatchRun run = RunTargets(input, format);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), std::size(kLines));
+    for (const std::string& line : lines) {
+      const auto [six, rest] = SplitAfterSix(line);
+      const BatchRun direct = RunSixFields(six + "\n", format);
+      EXPECT_EQ(rest + "\n", direct.out) << line;
+    }
+  }
+}
+
+TEST(TargetBatch, NickelGivesTheElementsOwnNumbers) {
+  const BatchRun run = RunTargets("p\t50 MeV\tNi\t1 mg/cm2\n");
+  const auto [six, rest] = SplitAfterSix(Lines(run.out).at(0));
+  EXPECT_EQ(six, "50\t28\t1\t58.6934\t1\t0.999992633491744");
+  EXPECT_EQ(rest + "\n", RunSixFields("50\t28\t1\t58.6934\t1\t0.999992633491744\n").out);
+}
+
+TEST(TargetBatch, CommentsAndEmptyLinesAreCopiedThrough) {
+  const std::string input = "# foils\n\np\t50 MeV\tNi\t1 mg/cm2\n  # indented is no comment\n#\r\n";
+  const BatchRun run = RunTargets(input);
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[0], "# foils");
+  EXPECT_EQ(lines[1], "");
+  EXPECT_EQ(lines[3], "");   // the indented line is read, and has one field
+  EXPECT_EQ(lines[4], "#");  // without its carriage return, as the six-field batch
+  EXPECT_NE(run.err.find("line 4: expected 4 TAB-separated fields"), std::string::npos) << run.err;
+  EXPECT_EQ(run.status, 1);
+}
+
+struct BadLine {
+  const char* line;
+  const char* error;
+};
+
+class BadTargetLine : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(BadTargetLine, IsReportedWithItsNumberAndTheOthersComputed) {
+  const std::string good = "p\t50 MeV\tNi\t1 mg/cm2\n";
+  const BatchRun run = RunTargets(good + GetParam().line + "\n" + good);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, std::string("veltrano-batch: line 2: ") + GetParam().error + "\n");
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[1], "");
+  EXPECT_EQ(lines[0], lines[2]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, BadTargetLine,
+    ::testing::Values(
+        BadLine{"p\t50 MeV\tNi",
+                "expected 4 TAB-separated fields (projectile, energy, target, "
+                "thickness), found 3"},
+        BadLine{"q\t50 MeV\tNi\t1 mg/cm2",
+                "projectile: unknown projectile 'q': p, d, t, he3, alpha, e-, e+, mu-, mu+, pi-, "
+                "pi+, or an ion such as 12C (at character 1)"},
+        BadLine{"p\t50\tNi\t1 mg/cm2",
+                "energy: the energy needs a unit: MeV, GeV, keV, MeV/u or GeV/u (at character 3)"},
+        BadLine{"p\t50 MeV\tC10H8Xo4\t1 mg/cm2",
+                "target: unknown element symbol 'Xo' (at character 6)"},
+        BadLine{
+            "p\t50 MeV\tH 0.5 O 0.4\t1 mg/cm2",
+            "target: the mass fractions add up to 0.900000, not 1 (within 1e-4) (at character 1)"},
+        BadLine{"p\t50 MeV\tC10H8O4\t12 um",
+                "thickness: a thickness in units of length needs the density of C10H8O4: give it "
+                "after the target, e.g. 'C10H8O4 1.39 g/cm3'"},
+        BadLine{"p\t50 MeV\tNi\t-1 mg/cm2",
+                "thickness: the thickness must begin with a number (at character 1)"}));
+
+TEST(TargetBatch, AMassNumberTimesUIsNoted) {
+  const BatchRun run = RunTargets("54Cr\t10 MeV/u\tC\t1 mg/cm2\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err,
+            "veltrano-batch: line 1: note: no tabulated mass for 54Cr: its rest energy is taken "
+            "as 54 u\n");
+}
+
+TEST(TargetBatch, DistributionBlocksAreTheSixFieldBatchs) {
+  const std::string named = "p\t50 MeV\tMylar\t10 um\nq\t1 MeV\tNi\t1 mg/cm2\n";
+  const BatchRun run = RunTargets(named, {}, BatchOutput::kDistribution);
+  std::vector<std::string> six;
+  const BatchRun lines = RunTargets("p\t50 MeV\tMylar\t10 um\n");
+  const auto [inputs, rest] = SplitAfterSix(Lines(lines.out).at(0));
+  const BatchRun direct = RunSixFields(inputs + "\n", {}, BatchOutput::kDistribution);
+  ASSERT_GT(run.out.size(), direct.out.size());
+  EXPECT_EQ(run.out.substr(0, direct.out.size()), direct.out);
+  EXPECT_NE(run.out.find("\n\n\n# line 2: no distribution: projectile: unknown projectile 'q'"),
+            std::string::npos);
+  EXPECT_EQ(run.status, 1);
+}
+
+}  // namespace
+}  // namespace veltrano::batch

@@ -1,0 +1,79 @@
+"""veltrano.target_inputs and calculate_target against `veltrano-batch
+--targets`: the same six texts, results, messages and errors."""
+
+import os
+import subprocess
+import unittest
+import warnings
+
+import veltrano
+from batch_reference import SEPARATORS
+
+# Projectiles, energies, targets and thicknesses of every kind the batch
+# program reads, a compound and a gas among them, and fields it refuses.
+CASES = [
+    ["p", "50 MeV", "Ni", "1 mg/cm2"],
+    ["alpha", "5 MeV/u", "Mylar", "10 um"],
+    ["e-", "15.7 MeV", "Au", "18.66 mg/cm2"],
+    ["12C 4+", "120 MeV", "C10H8O4 1.39 g/cm3", "2 um"],
+    ["d", "1 GeV", "H 0.111894 O 0.888106", "1 g/cm2"],
+    ["238U 92+", "1 GeV/u", "P10 500 mbar 25 C", "1 cm"],
+    ["p", "50 MeV", "Ni", "1e-6 ug/cm2"],
+    ["p", "50 MeV", "Xx", "1 mg/cm2"],
+    ["p", "50 MeV", "C2H4", "10 um"],
+    ["p", "-5 MeV", "Ni", "1 mg/cm2"],
+    ["quark", "50 MeV", "Ni", "1 mg/cm2"],
+]
+
+
+def batch_target_lines(decimal, group):
+    """For each case: the batch's output line split at TABs, or its error."""
+    text = "".join("\t".join(fields) + "\n" for fields in CASES)
+    completed = subprocess.run(
+        [os.environ["VELTRANO_BATCH"], "--targets", "--decimal-separator", decimal,
+         "--group-separator=" + group],
+        input=text.encode(), stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+        env={"LC_ALL": "C", "PATH": os.environ.get("PATH", "")})
+    lines = completed.stdout.decode().split("\n")[:-1]
+    errors = {}
+    for message in completed.stderr.decode().splitlines():
+        prefix, number, problem = message.split(": ", 2)
+        if not problem.startswith("note: "):
+            errors[int(number.split()[1]) - 1] = problem
+    assert len(lines) == len(CASES)
+    return [(errors.get(i), line.split("\t")) for i, line in enumerate(lines)]
+
+
+class TargetsMatchBatch(unittest.TestCase):
+    def test_inputs_results_and_errors_are_the_batch_programs(self):
+        for decimal, group in SEPARATORS:
+            for fields, (error, printed) in zip(CASES, batch_target_lines(decimal, group)):
+                with self.subTest(fields=fields, decimal=decimal):
+                    if error is not None:
+                        with self.assertRaises(ValueError) as raised:
+                            veltrano.calculate_target(*fields, decimal=decimal, group=group)
+                        self.assertEqual(str(raised.exception), error)
+                        continue
+                    self.assertEqual(len(printed), 6 + 8 + 1)
+                    inputs = veltrano.target_inputs(*fields, decimal=decimal)
+                    self.assertEqual(list(inputs), printed[:6])
+                    result = veltrano.calculate_target(*fields, decimal=decimal, group=group)
+                    self.assertEqual(result.inputs, inputs)
+                    self.assertEqual(result.texts, printed[6:14])
+                    self.assertEqual(" | ".join(result.messages), printed[14])
+
+    def test_the_batch_programs_note_is_a_warning(self):
+        with warnings.catch_warnings(record=True) as caught:
+            warnings.simplefilter("always")
+            inputs = veltrano.target_inputs("7Be", "50 MeV", "Ni", "1 mg/cm2")
+        self.assertEqual([str(w.message) for w in caught],
+                         ["no tabulated mass for 7Be: its rest energy is taken as 7 u"])
+        self.assertEqual(inputs[2], "4")
+        with warnings.catch_warnings():
+            warnings.simplefilter("error")
+            with self.assertRaises(UserWarning):
+                veltrano.target_inputs("7Be", "50 MeV", "Ni", "1 mg/cm2")
+
+
+if __name__ == "__main__":
+    unittest.main()
