@@ -1,9 +1,7 @@
 #include "window/distribution_link.h"
 
-#include <QContextMenuEvent>
 #include <QKeySequence>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
 #include <QShortcut>
@@ -14,6 +12,7 @@
 
 #include "scattering/distribution/distribution_source.h"
 #include "window/form_boxes.h"
+#include "window/form_context_menu.h"
 #include "window/tform1.h"
 #include "window/window_placement.h"
 
@@ -57,8 +56,8 @@ DistributionLink::DistributionLink(TForm1& form, QString pluginFolder)
       QStringLiteral("\nThe whole curve: right-click here for \"%1\", or press %2")
           .arg(QString::fromUtf16(kOpenDistributionText),
                kOpenKey.toString(QKeySequence::NativeText)));
-  form.installEventFilter(this);
-  form.Edit14->installEventFilter(this);
+  FormContextMenu::Of(form).AddEntry(QString::fromUtf16(kOpenDistributionText), kOpenKey,
+                                     [this] { Open(); });
 
   connect(&form, &TForm1::Calculated, this, &DistributionLink::TakeCalculation);
 }
@@ -98,29 +97,6 @@ void DistributionLink::TakeCalculation() {
     for (const Box box : kInputBoxes) calculations_.inputs << BoxEdit(form_, box)->text();
   }
   if (window_ != nullptr) view_->Follow(calculations_);
-}
-
-bool DistributionLink::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::ContextMenu) {
-    // The form gets the context menus of its labels and button too, and of
-    // no edit box: those keep their own, and the θ box's gains the entry.
-    if (watched == &form_ || watched == form_.Edit14) {
-      ShowContextMenu(static_cast<QContextMenuEvent&>(*event), watched == form_.Edit14);
-      return true;
-    }
-  }
-  return QObject::eventFilter(watched, event);
-}
-
-void DistributionLink::ShowContextMenu(QContextMenuEvent& event, bool withEditEntries) {
-  std::unique_ptr<QMenu> menu(withEditEntries ? form_.Edit14->createStandardContextMenu()
-                                              : new QMenu(&form_));
-  if (withEditEntries) menu->addSeparator();
-  QAction* open = menu->addAction(QString::fromUtf16(kOpenDistributionText));
-  open->setShortcut(kOpenKey);  // shown beside the entry as a reminder
-  connect(open, &QAction::triggered, this, &DistributionLink::Open);
-  menu->exec(event.globalPos());
-  event.accept();
 }
 
 }  // namespace veltrano

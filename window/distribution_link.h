@@ -14,8 +14,6 @@
 #include "window/distribution_view.h"
 #include "window/distribution_plugin_loader.h"
 
-class QContextMenuEvent;
-
 namespace veltrano {
 
 class TForm1;
@@ -37,13 +35,9 @@ class DistributionLink : public QObject {
 
   const FormCalculations& Calculations() const { return calculations_; }
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   // After a press: takes χc, B and θ from the form's outcome.
   void TakeCalculation();
-  void ShowContextMenu(QContextMenuEvent& event, bool withEditEntries);
 
   TForm1& form_;
   QString pluginFolder_;

@@ -6,6 +6,7 @@
 
 #include "window/distribution_link.h"
 #include "window/startup_failure.h"
+#include "window/target_and_beam/target_and_beam_link.h"
 #include "window/tform1.h"
 #include "window/window_placement.h"
 
@@ -20,6 +21,9 @@ int main(int argc, char** argv) {
     // Ctrl+D and the context menus open the angular distribution; Form1 owns
     // the link.
     new veltrano::DistributionLink(Form1);
+    // Ctrl+T and the context menus open "Target and beam", which fills the
+    // form; Form1 owns this link too.
+    new veltrano::TargetAndBeamLink(Form1);
     veltrano::CentreOnDesktop(Form1);
     Form1.show();
     return application.exec();

@@ -1,0 +1,106 @@
+#include "window/target_and_beam/target_and_beam_link.h"
+
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+
+#include <algorithm>
+
+#include "window/form_boxes.h"
+#include "window/form_context_menu.h"
+#include "window/tform1.h"
+#include "window/window_placement.h"
+
+namespace veltrano {
+
+namespace {
+
+const QKeySequence kOpenKey(Qt::CTRL | Qt::Key_T);
+
+// Placed to the left of the form, or else to its right, top edges level;
+// where neither side has room, on the roomier side at the screen's edge, over
+// as little of the form as may be. (The window "Angular distribution" takes
+// the right first.)
+void PlaceBesideForm(QWidget& window, const TForm1& form) {
+  const QRect screen = ScreenOf(&form)->availableGeometry();
+  const QRect formFrame = form.frameGeometry();
+  constexpr int kGap = 8;
+  constexpr int kTitleBar = 40;  // room for the frame the window manager adds
+  const QSize size = window.size().boundedTo(screen.size() * 9 / 10);
+  window.resize(size);
+  const int roomLeft = formFrame.left() - kGap - screen.left();
+  const int roomRight = screen.right() - formFrame.right() - kGap;
+  int left = formFrame.left() - kGap - size.width();
+  if (roomLeft < size.width())
+    left = roomRight >= size.width() ? formFrame.right() + kGap
+           : roomRight > roomLeft    ? screen.right() - size.width()
+                                     : screen.left();
+  const int top = std::clamp(formFrame.top(), screen.top(),
+                             std::max(screen.top(), screen.bottom() - size.height() - kTitleBar));
+  window.move(left, top);
+}
+
+}  // namespace
+
+TargetAndBeamLink::TargetAndBeamLink(TForm1& form)
+    : QObject(&form),
+      form_(form),
+      zToolTip_(form.Edit2->toolTip()),
+      aToolTip_(form.Edit4->toolTip()) {
+  auto* shortcut = new QShortcut(kOpenKey, &form);
+  shortcut->setContext(Qt::WindowShortcut);
+  connect(shortcut, &QShortcut::activated, this, &TargetAndBeamLink::Open);
+  FormContextMenu::Of(form).AddEntry(QString::fromUtf16(kOpenTargetAndBeamText), kOpenKey,
+                                     [this] { Open(); });
+
+  // Typed over, the boxes no longer hold the compound's values. (A write by
+  // the program, as the filling's own, is no edit.)
+  connect(form.Edit2, &QLineEdit::textEdited, this, &TargetAndBeamLink::RestoreTooltips);
+  connect(form.Edit4, &QLineEdit::textEdited, this, &TargetAndBeamLink::RestoreTooltips);
+}
+
+TargetAndBeamWindow* TargetAndBeamLink::Open() {
+  if (window_ == nullptr) {
+    window_ = new TargetAndBeamWindow([this] { return form_.CurrentNumberFormat(); }, &form_);
+    connect(window_, &TargetAndBeamWindow::FillRequested, this, &TargetAndBeamLink::FillForm);
+    PlaceBesideForm(*window_, form_);
+  }
+  window_->Read();  // in the form's number format of now
+  window_->show();
+  window_->raise();
+  window_->activateWindow();
+  return window_;
+}
+
+void TargetAndBeamLink::FillForm() {
+  const TargetAndBeamReading& reading = window_->Reading();
+  if (!reading.formInputs || !reading.faults.empty()) return;
+  for (size_t i = 0; i < kInputBoxes.size(); ++i) {
+    QLineEdit* box = BoxEdit(form_, kInputBoxes[i]);
+    box->setText(QString::fromStdString((*reading.formInputs)[i]));
+    box->setCursorPosition(0);
+  }
+  if (reading.Compound())
+    ShowEffectiveValuesInTooltips(QString::fromStdString(reading.target->text));
+  else
+    RestoreTooltips();
+  form_.Button1->click();
+}
+
+void TargetAndBeamLink::ShowEffectiveValuesInTooltips(const QString& target) {
+  const QString note = QStringLiteral(
+      "\nNow the effective %1 of the compound \"%2\" by Bethe's rule, filled in from the "
+      "window \"Target and beam\": the element that scatters as the compound does, not an "
+      "atom of it");
+  form_.Edit2->setToolTip(zToolTip_ + note.arg(QStringLiteral("Z"), target));
+  form_.Edit4->setToolTip(aToolTip_ + note.arg(QStringLiteral("A"), target));
+}
+
+void TargetAndBeamLink::RestoreTooltips() {
+  form_.Edit2->setToolTip(zToolTip_);
+  form_.Edit4->setToolTip(aToolTip_);
+}
+
+}  // namespace veltrano

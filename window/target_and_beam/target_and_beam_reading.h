@@ -1,0 +1,65 @@
+// What the window "Target and beam" makes of its entries: the projectile,
+// the energy and its unit, the target, and the thickness and its unit become
+// the six texts the form is given, or the faults that stop them, each with
+// the entry it stands in.
+//
+// No Qt here: the window shows what this reads.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "scattering/form/number_format.h"
+#include "scattering/targets/beam.h"
+#include "scattering/targets/target.h"
+
+namespace veltrano {
+
+enum class TargetAndBeamEntry { kProjectile, kEnergy, kTarget, kThickness };
+
+// "Projectile", "Energy", "Target", "Thickness": the entries' labels.
+std::string_view EntryName(TargetAndBeamEntry entry);
+
+struct EntryFault {
+  TargetAndBeamEntry entry;
+  std::string fault;  // what is wrong, without the position
+  int column;         // 1-based character of the entry's text; 0 for the whole entry
+
+  // "Target: unknown element symbol "Xx" (at character 3)".
+  std::string Message() const;
+};
+
+struct TargetAndBeamEntries {
+  std::string projectile;
+  std::string energy;  // the number, without its unit
+  std::string energyUnit;
+  std::string target;
+  std::string thickness;  // the number, without its unit
+  std::string thicknessUnit;
+};
+
+struct TargetAndBeamReading {
+  std::optional<targets::Beam> beam;      // when the projectile reads
+  std::optional<targets::Target> target;  // when the target reads
+  // The form's six texts T, Z, z, A, t, a, when every entry reads.
+  std::optional<std::array<std::string, 6>> formInputs;
+  // Every entry that cannot be read, in the entries' order; or, when all
+  // read, the thickness when the form would not compute all eight results
+  // from the six texts. The form is filled only when there is none.
+  std::vector<EntryFault> faults;
+
+  // The target is more than one element: the form's Z and A are effective.
+  bool Compound() const { return target && target->components.size() > 1; }
+};
+
+// Reads the entries. Never throws for any text.
+TargetAndBeamReading ReadTargetAndBeam(const TargetAndBeamEntries& entries,
+                                       const NumberFormat& format);
+
+// The note for a projectile whose mass is its mass number times u, else "".
+std::string MassNote(const targets::Beam& beam);
+
+}  // namespace veltrano

@@ -1,0 +1,144 @@
+#include "window/target_and_beam/target_and_beam_window.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidgetItem>
+
+#include <cstdio>
+#include <string>
+#include <utility>
+
+#include "window/target_and_beam/target_completer.h"
+
+namespace veltrano {
+
+namespace {
+
+std::string TextOf(const QString& text) { return text.toStdString(); }
+
+QString FromStd(const std::string& text) { return QString::fromStdString(text); }
+
+// `value` to `digits` significant digits with the form's decimal separator.
+QString Shown(double value, int digits, const NumberFormat& format) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%.*g", digits, value);
+  std::string shown;
+  for (const char* c = text; *c != '\0'; ++c)
+    shown += *c == '.' ? format.decimalSeparator : std::string(1, *c);
+  return FromStd(shown);
+}
+
+QTableWidgetItem* NumberItem(const QString& text) {
+  auto* item = new QTableWidgetItem(text);
+  item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  return item;
+}
+
+}  // namespace
+
+TargetAndBeamWindow::TargetAndBeamWindow(std::function<NumberFormat()> numberFormat, QWidget* owner)
+    : QWidget(owner, Qt::Window), numberFormat_(std::move(numberFormat)) {
+  ui_.setupUi(this);
+  new TargetCompleter(*ui_.Target);
+  ui_.Composition->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  ui_.Composition->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // A fault is shown in the colour of a link that was followed: dark red in
+  // the usual palettes, and readable on dark ones too.
+  QPalette faultColour = ui_.Message->palette();
+  faultColour.setColor(QPalette::WindowText, QColor(0xB0, 0x00, 0x20));
+  ui_.Message->setPalette(faultColour);
+
+  connect(ui_.Projectile, &QComboBox::currentTextChanged, this, &TargetAndBeamWindow::Read);
+  connect(ui_.EnergyUnit, &QComboBox::currentIndexChanged, this, &TargetAndBeamWindow::Read);
+  connect(ui_.ThicknessUnit, &QComboBox::currentIndexChanged, this, &TargetAndBeamWindow::Read);
+  for (QLineEdit* entry : {ui_.Energy, ui_.Target, ui_.Thickness})
+    connect(entry, &QLineEdit::textChanged, this, &TargetAndBeamWindow::Read);
+  connect(ui_.FillButton, &QPushButton::clicked, this, &TargetAndBeamWindow::RequestFill);
+  Read();
+}
+
+void TargetAndBeamWindow::Read() {
+  const TargetAndBeamEntries entries{
+      TextOf(ui_.Projectile->currentText()), TextOf(ui_.Energy->text()),
+      TextOf(ui_.EnergyUnit->currentText()), TextOf(ui_.Target->text()),
+      TextOf(ui_.Thickness->text()),         TextOf(ui_.ThicknessUnit->currentText())};
+  reading_ = ReadTargetAndBeam(entries, numberFormat_());
+  ShowComposition();
+  ShowFormInputs();
+  ShowFaults();
+  ui_.MassNote->setText(reading_.beam ? FromStd(MassNote(*reading_.beam)) : QString());
+  // Lines that say nothing take no room: the table below takes it.
+  for (QLabel* line : {ui_.Message, ui_.MassNote}) line->setVisible(!line->text().isEmpty());
+  ui_.FillButton->setEnabled(reading_.faults.empty());
+}
+
+void TargetAndBeamWindow::RequestFill() {
+  if (reading_.faults.empty() && reading_.formInputs) emit FillRequested();
+}
+
+void TargetAndBeamWindow::ShowComposition() {
+  QTableWidget& table = *ui_.Composition;
+  table.setRowCount(0);
+  if (!reading_.target) {
+    ui_.Density->clear();
+    return;
+  }
+  const targets::Target& target = *reading_.target;
+  const NumberFormat format = numberFormat_();
+  // A mixture is given by mass: its atoms are counted per gram.
+  table.horizontalHeaderItem(1)->setText(target.mixture ? QStringLiteral("Atoms (mol/g)")
+                                                        : QStringLiteral("Atoms"));
+  table.setRowCount(static_cast<int>(target.components.size()));
+  int row = 0;
+  for (const targets::TargetComponent& component : target.components) {
+    table.setItem(row, 0,
+                  new QTableWidgetItem(
+                      QString::fromUtf8(component.element->symbol.data(),
+                                        static_cast<qsizetype>(component.element->symbol.size()))));
+    table.setItem(row, 1, NumberItem(Shown(component.atoms, 6, format)));
+    table.setItem(row, 2, NumberItem(Shown(component.massFraction, 6, format)));
+    table.setItem(row, 3, NumberItem(Shown(component.chiShare, 6, format)));
+    ++row;
+  }
+  table.resizeRowsToContents();
+
+  QString density = target.density
+                        ? QStringLiteral("Density %1 g/cm³ (%2)")
+                              .arg(Shown(*target.density, 6, format), FromStd(target.densityOrigin))
+                        : QStringLiteral(
+                              "No density known: give one after the target "
+                              "(\"%1 1.2 g/cm3\") to give the thickness as a length")
+                              .arg(FromStd(target.text));
+  if (target.material != nullptr)
+    density += QStringLiteral("; %1: %2")
+                   .arg(QString::fromUtf8(target.material->name.data(),
+                                          static_cast<qsizetype>(target.material->name.size())),
+                        QString::fromUtf8(target.material->source.data(),
+                                          static_cast<qsizetype>(target.material->source.size())));
+  if (target.components.size() > 1)
+    density +=
+        QStringLiteral(".\nBethe's rule: S = Σ nZ(Z+1) / Σ nA = %1 mol/g, Z_eff = %2, A_eff = %3")
+            .arg(Shown(target.S, 6, format), Shown(target.zEff, 6, format),
+                 Shown(target.aEff, 6, format));
+  ui_.Density->setText(density);
+}
+
+void TargetAndBeamWindow::ShowFormInputs() {
+  QLineEdit* const boxes[] = {ui_.Input1, ui_.Input2, ui_.Input3,
+                              ui_.Input4, ui_.Input5, ui_.Input6};
+  for (int i = 0; i < 6; ++i) {
+    boxes[i]->setText(reading_.formInputs ? FromStd((*reading_.formInputs)[i]) : QString());
+    boxes[i]->setCursorPosition(0);
+  }
+}
+
+void TargetAndBeamWindow::ShowFaults() {
+  QStringList lines;
+  for (const EntryFault& fault : reading_.faults) lines << FromStd(fault.Message());
+  ui_.Message->setText(lines.join(u'\n'));
+}
+
+}  // namespace veltrano

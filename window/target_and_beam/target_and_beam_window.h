@@ -1,0 +1,54 @@
+// The window "Target and beam": a projectile, its energy, a target and its
+// thickness as a physicist names them, read as they are typed into the six
+// numbers the form is given, with the target's composition, the density in
+// use and, for bad input, what is wrong and where.
+//
+// It knows nothing of the form: "Fill the form" asks for the filling by a
+// signal, sent only when every entry reads.
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+#include "scattering/form/number_format.h"
+#include "ui_target_and_beam_window.h"
+#include "window/target_and_beam/target_and_beam_reading.h"
+
+namespace veltrano {
+
+class TargetAndBeamWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // A window of its own, owned by `owner` (may be null) and kept above it;
+  // numbers are written with the separators `numberFormat` gives at the
+  // time.
+  explicit TargetAndBeamWindow(std::function<NumberFormat()> numberFormat,
+                               QWidget* owner = nullptr);
+
+  // What the entries read as now.
+  const TargetAndBeamReading& Reading() const { return reading_; }
+
+ public slots:
+  // Reads the entries again and shows what they give.
+  void Read();
+
+ signals:
+  // "Fill the form" pressed with every entry read: the six texts are
+  // Reading().formInputs. (Return in an entry does not fill: it also picks a
+  // completion, and a filling presses "calculate".)
+  void FillRequested();
+
+ private:
+  void RequestFill();
+  void ShowComposition();
+  void ShowFormInputs();
+  void ShowFaults();
+
+  Ui::TargetAndBeamWindow ui_;
+  std::function<NumberFormat()> numberFormat_;
+  TargetAndBeamReading reading_;
+};
+
+}  // namespace veltrano
