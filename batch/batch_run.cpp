@@ -4,7 +4,7 @@
 #include <ostream>
 #include <sstream>
 
-#include "scattering/distribution/angular_distribution.h"
+#include "scattering/distribution/distribution_block.h"
 #include "scattering/distribution/distribution_source.h"
 #include "scattering/form/calculation.h"
 #include "scattering/form/error_box_text.h"
@@ -85,7 +85,8 @@ std::string EscapeControlCharacters(std::string_view text) {
 }
 
 int RunBatch(std::istream& in, std::ostream& out, std::ostream& err, const NumberFormat& format,
-             BatchOutput output, ControlCharacters controls) {
+             BatchOutput output, ControlCharacters controls,
+             const std::optional<Detector>& detector) {
   const bool distribution = output == BatchOutput::kDistribution;
   const auto write = [&out, controls](const std::string& text) {
     if (controls == ControlCharacters::kEscaped)
@@ -123,7 +124,7 @@ int RunBatch(std::istream& in, std::ostream& out, std::ostream& err, const Numbe
     if (distribution) {
       std::string failure;
       const std::optional<DistributionSource> source = DistributionSourceOf(outcome, failure);
-      WriteDistributionBlock(block, lineNumber, source, failure);
+      WriteDistributionBlock(block, lineNumber, source, failure, detector);
       write(block.str());
     } else {
       write(OutcomeLine(outcome) + '\n');

@@ -4,10 +4,12 @@
 
 #include <array>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "scattering/distribution/detector.h"
 #include "scattering/form/calculation.h"
 #include "scattering/form/number_format.h"
 
@@ -61,9 +63,10 @@ enum class ControlCharacters {
 // that does not hold exactly six fields gets an error naming its line number
 // on `err` and an empty line (or a block saying so) on `out`, so that the
 // output stays aligned with the input. Returns 0, or 1 when any line was
-// malformed.
+// malformed. With a detector, each distribution block also says what it sees.
 int RunBatch(std::istream& in, std::ostream& out, std::ostream& err, const NumberFormat& format,
              BatchOutput output = BatchOutput::kResults,
-             ControlCharacters controls = ControlCharacters::kAsTheyAre);
+             ControlCharacters controls = ControlCharacters::kAsTheyAre,
+             const std::optional<Detector>& detector = std::nullopt);
 
 }  // namespace veltrano::batch

@@ -1,6 +1,7 @@
 // veltrano-batch: the scattering calculation for tables and scripts.
 #include <cstring>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,7 +16,7 @@ namespace {
 
 constexpr std::string_view kHelp =
     R"(Usage: veltrano-batch [--decimal-separator S] [--group-separator S] < input
-       veltrano-batch --distribution [--decimal-separator S] < input
+       veltrano-batch --distribution [--detector L,APERTURE] [--decimal-separator S] < input
        veltrano-batch --targets [--distribution] [--decimal-separator S] < input
 
 Computes the multiple scattering of charged particles in a thin foil, exactly
@@ -41,25 +42,53 @@ that is not a number gives the error box's message, e.g.
   '' is not a valid floating point value.
 
 Angular distribution (--distribution): instead of the line of results, one
-block per calculation line with the whole distribution behind theta,
-Moliere's expansion S = f0 + f1/B + f2/B^2 in Bethe's form, from the chi_c,
-B and theta the line gives:
-  # line N: chi_c=... rad, B=..., theta=... deg (form), theta_1/e=... deg (curve)
-a TAB-separated header
+block per calculation line with the whole distribution behind theta, from
+the chi_c, B and theta the line gives: the small-angle transport solution
+for screened single scattering (Moliere's cross section), exact for every
+B >= 1, with Moliere's expansion f0 + f1/B + f2/B^2 beside it. The block
+starts with
+  # line N: chi_c=... rad, B=..., theta=... deg (form), theta_1/e=... deg
+  (curve), unscattered=...
+unscattered being the share that passes with no collision at all (a spike at
+0 deg, counted in fraction_within, not in the densities). The line goes on
+with notes where they apply: "B < 4.5: Moliere's expansion (moliere_relative)
+is not trusted here", "Moliere's expansion negative from theta = ... deg",
+"beyond 20 deg the small-angle theory does not hold", "rows stop at 180 deg".
+Then a TAB-separated header
   theta_deg density_per_sr relative_density fraction_within
-  gaussian_relative single_scattering_relative
-and 221 rows, theta from 0 to 10 times the form's theta (steps of theta/50 up
-to 3 theta, then theta/10): the density per steradian, the density relative
-to 0 deg, the share of particles scattered by less than theta, the Gaussian
-of the same 1/e angle and the single-scattering tail 2/(B v^4) (v the reduced
-angle), both relative to the density at 0 deg (the tail is inf at 0).
-theta_1/e is the exact 1/e angle of the curve. Where B < 4.5 the first line
-says the expansion is not trusted there; where the calculation failed it
-gives the reason ("# line N: no distribution: ...") and the block has no
-rows. N is the line's number in the input. Blocks are separated by two
+  gaussian_relative single_scattering_relative moliere_relative
+and up to 221 rows, theta from 0 to 10 times the form's theta (steps of
+theta/50 up to 3 theta, then theta/10), none beyond 180 deg: the density per
+steradian, the density relative to 0 deg, the share of particles scattered
+by less than theta (the unscattered share included), the Gaussian of the
+same 1/e angle and the single-scattering tail 2/(B v^4) (v the reduced
+angle), both relative to the density at 0 deg (the tail is inf at 0), and
+Moliere's expansion relative to the same density at 0 deg, as it is
+(negative where it fails). Earlier builds gave Moliere's expansion in
+density_per_sr, relative_density and fraction_within; for B below about 1.5
+it is not a distribution (negative densities, a share that falls), so these
+three columns now give the transport solution: a mend of a wrong result.
+theta_1/e is the exact 1/e angle of the curve. Where the calculation failed,
+or chi_c, B, theta or a density would leave the range of a double, the first
+line gives the reason ("# line N: no distribution: ...") and the block has
+no rows. N is the line's number in the input. Blocks are separated by two
 empty lines (gnuplot's "index"); empty and comment lines of the input are
 copied in their places between the blocks. The table's numbers always use
 "." with no grouping and 15 significant digits, whatever the separators.
+
+A detector (--detector L,APERTURE, with --distribution): a plane at the
+distance L behind the foil, and on it a centred circle of radius R
+(APERTURE = R) or rectangle (APERTURE = WIDTHxHEIGHT). Lengths are a number
+with "." and a unit, m, cm or mm: --detector 1m,5mm, --detector 1m,10mmx20mm.
+Each block then has, after its first line,
+  # detector: L=... m, aperture=..., on=..., off=..., r50=... m, r68=... m,
+  r90=... m, r95=... m, r99=... m
+(the shares of the beam on and off the aperture, and the radii at L that
+hold 50, 68, 90, 95 and 99 % of it), and two more columns:
+projected_density_per_rad (the density of the projected angle theta_x, per
+radian) and projected_fraction_within (the share with |theta_x| below the
+row's angle). The displacement inside the foil is neglected (the foil is
+taken thin against L).
 
 Separators: the decimal and digit-group separators come from the regional
 settings (LC_ALL, then LC_NUMERIC, then LANG), as in the window.
@@ -67,6 +96,7 @@ settings (LC_ALL, then LC_NUMERIC, then LANG), as in the window.
   --group-separator S     use S as the digit-group separator; an empty S
                           ("" or --group-separator=) means no grouping
   --distribution          print the angular distribution (see above)
+  --detector L,APERTURE   with --distribution: what a detector sees (above)
   --targets               read targets and beams by name (see below)
   --help                  show this text
 
@@ -111,11 +141,13 @@ and where it stands, and gives an empty output line.
 Examples:
   printf '50\t28\t1\t58\t1\t1\n' | veltrano-batch
   printf '50\t28\t1\t58\t1\t1\n' | veltrano-batch --distribution
+  printf '50\t28\t1\t58\t1\t1\n' | veltrano-batch --distribution --detector 1m,5mm
   printf 'p\t50 MeV\tNi\t1 mg/cm2\n' | veltrano-batch --targets
 )";
 
 constexpr std::string_view kDecimalOption = "--decimal-separator";
 constexpr std::string_view kGroupOption = "--group-separator";
+constexpr std::string_view kDetectorOption = "--detector";
 
 int UsageError(const char* message, const char* argument) {
   std::cerr << "veltrano-batch: " << message << argument
@@ -128,6 +160,7 @@ int UsageError(const char* message, const char* argument) {
 int main(int argc, char** argv) {
   veltrano::NumberFormat format = veltrano::ReadRegionalNumberFormat();
   auto output = veltrano::batch::BatchOutput::kResults;
+  std::optional<veltrano::Detector> detector;
   bool targets = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
@@ -141,6 +174,21 @@ int main(int argc, char** argv) {
     }
     if (arg == "--distribution") {
       output = veltrano::batch::BatchOutput::kDistribution;
+      continue;
+    }
+    if (arg == kDetectorOption ||
+        (arg.size() > kDetectorOption.size() && arg.starts_with(kDetectorOption) &&
+         arg[kDetectorOption.size()] == '=')) {
+      std::string_view value;
+      if (arg == kDetectorOption) {  // --detector L,APERTURE
+        if (i + 1 >= argc) return UsageError("missing value for ", argv[i]);
+        value = argv[++i];
+      } else {  // --detector=L,APERTURE
+        value = arg.substr(kDetectorOption.size() + 1);
+      }
+      std::string problem;
+      detector = veltrano::ParseDetector(value, problem);
+      if (!detector) return UsageError("--detector: ", problem.c_str());
       continue;
     }
     bool matched = false;
@@ -159,6 +207,8 @@ int main(int argc, char** argv) {
     if (matched) continue;
     return UsageError("unknown argument ", argv[i]);
   }
+  if (detector && output != veltrano::batch::BatchOutput::kDistribution)
+    return UsageError("--detector needs --distribution", "");
   if (format.decimalSeparator.empty())
     return UsageError("the decimal separator must not be empty", "");
   std::ios::sync_with_stdio(false);
@@ -166,7 +216,8 @@ int main(int argc, char** argv) {
   const auto controls = isatty(STDOUT_FILENO) ? veltrano::batch::ControlCharacters::kEscaped
                                               : veltrano::batch::ControlCharacters::kAsTheyAre;
   if (targets)
-    return veltrano::batch::RunTargetBatch(std::cin, std::cout, std::cerr, format, output,
-                                           controls);
-  return veltrano::batch::RunBatch(std::cin, std::cout, std::cerr, format, output, controls);
+    return veltrano::batch::RunTargetBatch(std::cin, std::cout, std::cerr, format, output, controls,
+                                           detector);
+  return veltrano::batch::RunBatch(std::cin, std::cout, std::cerr, format, output, controls,
+                                   detector);
 }

@@ -6,7 +6,7 @@
 
 #include <sstream>
 
-#include "scattering/distribution/angular_distribution.h"
+#include "scattering/distribution/distribution_block.h"
 #include "scattering/distribution/distribution_source.h"
 #include "scattering/targets/form_inputs.h"
 #include "scattering/targets/input_error.h"
@@ -48,7 +48,8 @@ std::array<std::string, 6> TargetLineInputs(std::string_view line, const NumberF
 }
 
 int RunTargetBatch(std::istream& in, std::ostream& out, std::ostream& err,
-                   const NumberFormat& format, BatchOutput output, ControlCharacters controls) {
+                   const NumberFormat& format, BatchOutput output, ControlCharacters controls,
+                   const std::optional<Detector>& detector) {
   const bool distribution = output == BatchOutput::kDistribution;
   const auto write = [&out, controls](const std::string& text) {
     if (controls == ControlCharacters::kEscaped)
@@ -96,7 +97,7 @@ int RunTargetBatch(std::istream& in, std::ostream& out, std::ostream& err,
     if (distribution) {
       std::string failure;
       const std::optional<DistributionSource> source = DistributionSourceOf(outcome, failure);
-      WriteDistributionBlock(block, lineNumber, source, failure);
+      WriteDistributionBlock(block, lineNumber, source, failure, detector);
       write(block.str());
     } else {
       std::string text;

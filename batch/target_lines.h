@@ -34,6 +34,7 @@ std::array<std::string, 6> TargetLineInputs(std::string_view line, const NumberF
 // control characters escaped. Returns 0, or 1 when any line could not be read.
 int RunTargetBatch(std::istream& in, std::ostream& out, std::ostream& err,
                    const NumberFormat& format, BatchOutput output = BatchOutput::kResults,
-                   ControlCharacters controls = ControlCharacters::kAsTheyAre);
+                   ControlCharacters controls = ControlCharacters::kAsTheyAre,
+                   const std::optional<Detector>& detector = std::nullopt);
 
 }  // namespace veltrano::batch

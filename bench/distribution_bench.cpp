@@ -1,30 +1,39 @@
 // Speed of the angular distribution: the whole table for one foil, as the
-// distribution window redraws it and the batch program prints it.
+// distribution window redraws it and the batch program prints it, and the
+// numbers of a detector.
 #include <benchmark/benchmark.h>
 
 #include <sstream>
 
-#include "scattering/distribution/angular_distribution.h"
+#include "scattering/distribution/detector.h"
+#include "scattering/distribution/distribution_block.h"
+#include "scattering/distribution/distribution_table.h"
 
 namespace {
 
-// 50 MeV protons through 1 mg/cm² of nickel (B ≈ 5.24) and through
-// 100 mg/cm² (B ≈ 10.5).
+// 50 MeV protons through 0.08 mg/cm² (B ≈ 1.38), 1 mg/cm² (B ≈ 5.24) and
+// 100 mg/cm² (B ≈ 10.5) of nickel, and a foil of B = 100.
+constexpr veltrano::DistributionSource kFewCollisions{1.36002833843162e-4, 1.38094678954639,
+                                                      0.00620045399248469};
 constexpr veltrano::DistributionSource kNickel{4.80842630355435e-4, 5.24028129840844,
                                                0.0544306064778778};
 constexpr veltrano::DistributionSource kThick{4.80842630355435e-3, 10.5446995991603,
                                               0.841040805722961};
+constexpr veltrano::DistributionSource kManyCollisions{1e-3, 100, 0.57};
 
+// The distribution of one foil and its table's rows: what the window draws.
 void WholeTable(benchmark::State& state, veltrano::DistributionSource source) {
   for (auto _ : state) {
     const veltrano::AngularDistribution distribution(source.chiC, source.B);
     benchmark::DoNotOptimize(veltrano::Tabulate(distribution, source.formThetaDegrees));
   }
 }
-BENCHMARK_CAPTURE(WholeTable, Nickel, kNickel)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(WholeTable, ThickFoil, kThick)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(WholeTable, FewCollisions, kFewCollisions)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeTable, Nickel, kNickel)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeTable, ThickFoil, kThick)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeTable, ManyCollisions, kManyCollisions)->Unit(benchmark::kMillisecond);
 
-// The same table as TSV text.
+// The same table as TSV text, with its notes.
 void WholeBlock(benchmark::State& state) {
   for (auto _ : state) {
     std::ostringstream out;
@@ -32,6 +41,20 @@ void WholeBlock(benchmark::State& state) {
     benchmark::DoNotOptimize(out.str());
   }
 }
-BENCHMARK(WholeBlock)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WholeBlock)->Unit(benchmark::kMillisecond);
+
+// What a detector 1 m behind the foil sees (share on and off, five spot
+// radii), for a circle and a rectangle, the distribution already at hand.
+void DetectorNumbers(benchmark::State& state, veltrano::Aperture aperture) {
+  const veltrano::AngularDistribution distribution(kNickel.chiC, kNickel.B);
+  const veltrano::Detector detector{1, aperture};
+  for (auto _ : state) benchmark::DoNotOptimize(veltrano::ViewOnDetector(distribution, detector));
+}
+BENCHMARK_CAPTURE(DetectorNumbers, Circle,
+                  veltrano::Aperture{veltrano::Aperture::Shape::kCircle, 5e-3, 0, 0})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DetectorNumbers, Rectangle,
+                  veltrano::Aperture{veltrano::Aperture::Shape::kRectangle, 0, 10e-3, 20e-3})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "python/calculate_binding.h"
-#include "scattering/distribution/angular_distribution.h"
+#include "scattering/distribution/distribution_table.h"
 #include "scattering/distribution/distribution_source.h"
 
 namespace veltrano::python {

@@ -1,5 +1,6 @@
 #include "scattering/distribution/angular_distribution.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
@@ -7,77 +8,74 @@
 
 #include <boost/math/tools/roots.hpp>
 
-#include "scattering/distribution/moliere_functions.h"
-
 namespace veltrano {
-
-double MoliereF0(double reducedAngle) { return EvaluateMoliereTerms(reducedAngle).f[0]; }
-double MoliereF1(double reducedAngle) { return EvaluateMoliereTerms(reducedAngle).f[1]; }
-double MoliereF2(double reducedAngle) { return EvaluateMoliereTerms(reducedAngle).f[2]; }
-double MoliereF0Within(double reducedAngle) { return EvaluateMoliereTerms(reducedAngle).within[0]; }
-double MoliereF1Within(double reducedAngle) { return EvaluateMoliereTerms(reducedAngle).within[1]; }
-double MoliereF2Within(double reducedAngle) { return EvaluateMoliereTerms(reducedAngle).within[2]; }
 
 namespace {
 
-// S(ϑ) = f0 + f1/B + f2/B².
-double ReducedDensity(double reducedAngle, double b) {
-  return SumOverPowersOfB(EvaluateMoliereTerms(reducedAngle).f, b);
-}
+// The transport solution's 1/e angle lies between these reduced angles for
+// every B ≥ 1 (about 0.7 at B = 1 and 1.0 for B → ∞, where S_T → 2e^(−ϑ²)).
+constexpr double kOneOverEBracketLow = 0.25;
+constexpr double kOneOverEBracketHigh = 2;
 
-// The first ϑ where S falls to S(0)/e: scanned in steps to a bracket, then
-// refined to full double precision.
-double ReducedOneOverEAngle(double b, double sAtZero) {
-  const double level = sAtZero / std::numbers::e;
-  const auto above = [&](double reducedAngle) { return ReducedDensity(reducedAngle, b) - level; };
-  constexpr double kStep = 0.125;
-  double low = 0;
-  double high = kStep;
-  double atHigh = above(high);
-  // S tends to 0, so the scan ends; the cap only guards against NaN.
-  for (int step = 1; atHigh > 0 && step < 10000; ++step) {
-    low = high;
-    high += kStep;
-    atHigh = above(high);
-  }
-  if (!(atHigh <= 0)) throw std::runtime_error("no 1/e angle found");
+double FindRoot(const auto& function, double low, double high) {
+  const double atLow = function(low);
+  const double atHigh = function(high);
+  if (atLow == 0) return low;
   if (atHigh == 0) return high;
+  if (!(atLow * atHigh < 0)) throw std::runtime_error("no sign change in the bracket");
   std::uintmax_t iterations = 100;
   const std::pair<double, double> root =
-      boost::math::tools::toms748_solve(above, low, high, above(low), atHigh,
-                                        boost::math::tools::eps_tolerance<double>(52), iterations);
+      boost::math::tools::toms748_solve(function, low, high, atLow, atHigh,
+                                        boost::math::tools::eps_tolerance<double>(50), iterations);
   return (root.first + root.second) / 2;
+}
+
+double CheckedChiC(double chiC) {
+  if (!(std::isfinite(chiC) && chiC > 0))
+    throw std::invalid_argument("the angular distribution needs a finite chi_c > 0");
+  return chiC;
 }
 
 }  // namespace
 
-AngularDistribution::AngularDistribution(double chiC, double B) : chiC_(chiC), b_(B) {
-  if (!(std::isfinite(chiC) && chiC > 0 && std::isfinite(B) && B > 0))
-    throw std::invalid_argument("the angular distribution needs finite chi_c > 0 and B > 0");
-  sAtZero_ = ReducedDensity(0, b_);
-  // S(0) = 2 + 0.85/B + 2.49/B² overflows only for B below about 1e-154.
-  if (!std::isfinite(sAtZero_))
-    throw std::invalid_argument("B is too small for the angular distribution");
-  oneOverEAngle_ = ReducedOneOverEAngle(b_, sAtZero_) * chiC_ * std::sqrt(b_);
+AngularDistribution::AngularDistribution(double chiC, double B)
+    : chiC_(CheckedChiC(chiC)), reducedScale_(chiC * std::sqrt(B)), transport_(B) {
+  if (!(std::isfinite(reducedScale_) && reducedScale_ > 0))
+    throw std::invalid_argument("chi_c sqrt(B) leaves the range of a double");
+  densityAtZero_ = transport_.Density(0);
+  const double level = densityAtZero_ / std::numbers::e;
+  const double reduced = FindRoot([&](double v) { return transport_.Density(v) - level; },
+                                  kOneOverEBracketLow, kOneOverEBracketHigh);
+  oneOverEAngle_ = reduced * reducedScale_;
 }
 
-double AngularDistribution::ReducedAngle(double theta) const {
-  return theta / (chiC_ * std::sqrt(b_));
-}
+double AngularDistribution::ReducedAngle(double theta) const { return theta / reducedScale_; }
 
 double AngularDistribution::DensityPerSr(double theta) const {
-  return ReducedDensity(ReducedAngle(theta), b_) / (2 * std::numbers::pi * chiC_ * chiC_ * b_);
+  return transport_.Density(ReducedAngle(theta)) / (2 * std::numbers::pi * chiC_ * chiC_ * B());
 }
 
 double AngularDistribution::RelativeDensity(double theta) const {
-  return ReducedDensity(ReducedAngle(theta), b_) / sAtZero_;
+  return transport_.Density(ReducedAngle(theta)) / densityAtZero_;
 }
 
 double AngularDistribution::ShareWithin(double theta) const {
-  return SumOverPowersOfB(EvaluateMoliereTerms(ReducedAngle(theta)).within, b_);
+  return transport_.ShareWithin(ReducedAngle(theta));
 }
 
-double AngularDistribution::OneOverEAngle() const { return oneOverEAngle_; }
+double AngularDistribution::ShareBeyond(double theta) const {
+  return transport_.ShareBeyond(ReducedAngle(theta));
+}
+
+AngularDistribution::Point AngularDistribution::At(double theta) const {
+  const TransportSolution::Values values = transport_.DensityAndShareWithin(ReducedAngle(theta));
+  return {values.density / (2 * std::numbers::pi * chiC_ * chiC_ * B()),
+          values.density / densityAtZero_, values.shareWithin};
+}
+
+double AngularDistribution::MoliereRelative(double theta) const {
+  return SumOverPowersOfB(EvaluateMoliereTerms(ReducedAngle(theta)).f, B()) / densityAtZero_;
+}
 
 double AngularDistribution::GaussianRelative(double theta) const {
   const double ratio = theta / oneOverEAngle_;
@@ -87,7 +85,36 @@ double AngularDistribution::GaussianRelative(double theta) const {
 double AngularDistribution::SingleScatteringRelative(double theta) const {
   const double reduced = ReducedAngle(theta);
   const double square = reduced * reduced;
-  return 2 / (b_ * square * square) / sAtZero_;
+  return 2 / (B() * square * square) / densityAtZero_;
+}
+
+double AngularDistribution::ProjectedDensityPerRad(double thetaX) const {
+  return transport_.ProjectedDensity(ReducedAngle(thetaX)) / reducedScale_;
+}
+
+double AngularDistribution::ProjectedShareWithin(double thetaX) const {
+  return transport_.ProjectedShareWithin(ReducedAngle(thetaX));
+}
+
+double AngularDistribution::ProjectedRmsAngle() const {
+  return oneOverEAngle_ / std::numbers::sqrt2;
+}
+
+std::optional<double> MoliereNegativeFrom(const AngularDistribution& distribution, double upTo) {
+  // Molière's expansion fails for few collisions in the shoulder (ϑ of 1 to
+  // 4); far out 2/(Bϑ⁴) carries it. Scanned in steps of 0.05 in ϑ up to 30.
+  constexpr double kStep = 0.05;
+  constexpr double kLastReducedAngle = 30;
+  const double b = distribution.B();
+  const auto moliere = [&](double reduced) {
+    return SumOverPowersOfB(EvaluateMoliereTerms(reduced).f, b);
+  };
+  const double last = std::min(distribution.ReducedAngle(upTo), kLastReducedAngle);
+  for (double low = 0; low < last; low += kStep) {
+    const double high = std::min(low + kStep, last);
+    if (moliere(high) < 0) return FindRoot(moliere, low, high) * distribution.ChiC() * std::sqrt(b);
+  }
+  return std::nullopt;
 }
 
 }  // namespace veltrano

@@ -1,11 +1,18 @@
 // The distribution as one TSV block, for programs: "." and no grouping.
+#include "scattering/distribution/distribution_block.h"
+
 #include <array>
 #include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
 #include <numbers>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 
-#include "scattering/distribution/angular_distribution.h"
+#include "scattering/distribution/angle_units.h"
+#include "scattering/distribution/distribution_table.h"
 
 namespace veltrano {
 
@@ -19,32 +26,142 @@ std::string PlainNumber(double value) {
   return std::string(buffer.data(), result.ptr);
 }
 
+// Two significant digits of a value a double may not hold, "4.8e1996".
+std::string ShortNumber(long double value) {
+  std::array<char, 64> buffer{};
+  std::snprintf(buffer.data(), buffer.size(), "%.2Lg", value);
+  std::string text(buffer.data());
+  const size_t plus = text.find("e+");
+  if (plus != std::string::npos) text.erase(plus + 1, 1);
+  return text;
+}
+
+// Beyond this angle the small-angle theory (sin θ ≈ θ) is off by more than
+// 2 % in the solid angle.
+constexpr double kSmallAngleLimitDegrees = 20;
+
+// The smallest form's θ whose table steps (θ/50) are still normal doubles.
+constexpr double kSmallestThetaDegrees = 1e-280;
+
+// Why the source's numbers give no table, before anything is computed.
+std::optional<std::string> WhyNoTable(const DistributionSource& source) {
+  if (!(source.formThetaDegrees >= kSmallestThetaDegrees) ||
+      !std::isfinite(source.formThetaDegrees))
+    return "theta = " + ShortNumber(source.formThetaDegrees) +
+           " deg is beyond the range of this table";
+  if (!(source.B >= 1))
+    return "B = " + ShortNumber(source.B) + " is below 1, where the distribution has no meaning";
+  if (!(source.B <= TransportSolution::kLargestB))
+    return "B = " + ShortNumber(source.B) + " is beyond the range of this table";
+  if (!(std::isfinite(source.chiC) && source.chiC > 0 &&
+        std::isfinite(source.chiC * std::sqrt(source.B))))
+    return "chi_c = " + ShortNumber(source.chiC) + " rad is beyond the range of this table";
+  return std::nullopt;
+}
+
+// Why the density column would leave the range of a double: it must be a
+// normal double at 0° and at the table's last angle.
+std::optional<std::string> WhyNoDensities(const AngularDistribution& distribution,
+                                          double lastRadians) {
+  const long double chiC = distribution.ChiC();
+  const long double perSr = 1 / (2 * std::numbers::pi_v<long double> * chiC * chiC *
+                                 static_cast<long double>(distribution.B()));
+  const TransportSolution& transport = distribution.Transport();
+  const long double atZero = perSr * transport.Density(0);
+  if (!(atZero <= std::numeric_limits<double>::max()))
+    return "density_per_sr = " + ShortNumber(atZero) +
+           " per sr at 0 deg is beyond the range of a double (chi_c = " + ShortNumber(chiC) +
+           " rad)";
+  const long double atLast = perSr * transport.Density(distribution.ReducedAngle(lastRadians));
+  if (atLast > 0 && atLast < std::numeric_limits<double>::min())
+    return "density_per_sr = " + ShortNumber(atLast) + " per sr at " +
+           PlainNumber(DegreesFromRadians(lastRadians)) +
+           " deg is below the range of a double (chi_c = " + ShortNumber(chiC) + " rad)";
+  return std::nullopt;
+}
+
+void WriteHeader(std::ostream& out, bool projected) {
+  for (size_t i = 0; i < kDistributionColumns.size(); ++i)
+    out << (i > 0 ? "\t" : "") << kDistributionColumns[i].name;
+  if (projected)
+    for (const DistributionColumn& column : kProjectedColumns) out << '\t' << column.name;
+  out << '\n';
+}
+
+void WriteRows(std::ostream& out, const std::vector<DistributionRow>& rows, bool projected) {
+  for (const DistributionRow& row : rows) {
+    for (size_t i = 0; i < kDistributionColumns.size(); ++i)
+      out << (i > 0 ? "\t" : "") << PlainNumber(row.*kDistributionColumns[i].field);
+    if (projected)
+      for (const DistributionColumn& column : kProjectedColumns)
+        out << '\t' << PlainNumber(row.*column.field);
+    out << '\n';
+  }
+}
+
+std::string DescribeAperture(const Aperture& aperture) {
+  if (aperture.shape == Aperture::Shape::kCircle)
+    return "circle r=" + PlainNumber(aperture.radius) + " m";
+  return "rectangle " + PlainNumber(aperture.width) + " m x " + PlainNumber(aperture.height) + " m";
+}
+
+void WriteDetectorLine(std::ostream& out, const AngularDistribution& distribution,
+                       const Detector& detector) {
+  const DetectorView view = ViewOnDetector(distribution, detector);
+  out << "# detector: L=" << PlainNumber(detector.distance)
+      << " m, aperture=" << DescribeAperture(detector.aperture) << ", on=" << PlainNumber(view.on)
+      << ", off=" << PlainNumber(view.off);
+  for (size_t i = 0; i < kSpotShares.size(); ++i)
+    out << ", r" << std::lround(kSpotShares[i] * 100) << '=' << PlainNumber(view.spotRadii[i])
+        << " m";
+  out << '\n';
+}
+
 }  // namespace
 
 void WriteDistributionBlock(std::ostream& out, long lineNumber,
                             const std::optional<DistributionSource>& source,
-                            const std::string& failure) {
+                            const std::string& failure, const std::optional<Detector>& detector) {
   out << "# line " << std::to_string(lineNumber) << ": ";
   if (!source) {
     out << "no distribution: " << failure << '\n';
     return;
   }
+  if (const std::optional<std::string> why = WhyNoTable(*source)) {
+    out << "no distribution: " << *why << '\n';
+    return;
+  }
   const AngularDistribution distribution(source->chiC, source->B);
+  const double lastDegrees = TableAnglesDegrees(source->formThetaDegrees).back();
+  if (const std::optional<std::string> why =
+          WhyNoDensities(distribution, RadiansFromDegrees(lastDegrees))) {
+    out << "no distribution: " << *why << '\n';
+    return;
+  }
+  const bool projected = detector.has_value();
+  const std::vector<DistributionRow> rows =
+      Tabulate(distribution, source->formThetaDegrees,
+               projected ? TableColumns::kWithProjected : TableColumns::kSpaceAngle);
   out << "chi_c=" << PlainNumber(source->chiC) << " rad, B=" << PlainNumber(source->B)
-      << ", theta=" << PlainNumber(source->formThetaDegrees) << " deg (form), theta_1/e="
-      << PlainNumber(distribution.OneOverEAngle() * 180 / std::numbers::pi) << " deg (curve)";
+      << ", theta=" << PlainNumber(source->formThetaDegrees)
+      << " deg (form), theta_1/e=" << PlainNumber(DegreesFromRadians(distribution.OneOverEAngle()))
+      << " deg (curve), unscattered=" << PlainNumber(distribution.Unscattered());
   if (!distribution.Trusted())
     out << "; B < " << PlainNumber(kMoliereTrustedFromB)
-        << ": the expansion is not trusted here, shown all the same";
+        << ": Molière's expansion (moliere_relative) is not trusted here";
+  if (const std::optional<double> negative =
+          MoliereNegativeFrom(distribution, RadiansFromDegrees(lastDegrees)))
+    out << "; Molière's expansion negative from θ = " << PlainNumber(DegreesFromRadians(*negative))
+        << " deg";
+  if (lastDegrees > kSmallAngleLimitDegrees)
+    out << "; beyond " << PlainNumber(kSmallAngleLimitDegrees)
+        << " deg the small-angle theory does not hold";
+  if (10 * source->formThetaDegrees > kTableLastDegrees)
+    out << "; rows stop at " << PlainNumber(kTableLastDegrees) << " deg";
   out << '\n';
-  for (size_t i = 0; i < kDistributionColumns.size(); ++i)
-    out << (i > 0 ? "\t" : "") << kDistributionColumns[i].name;
-  out << '\n';
-  for (const DistributionRow& row : Tabulate(distribution, source->formThetaDegrees)) {
-    for (size_t i = 0; i < kDistributionColumns.size(); ++i)
-      out << (i > 0 ? "\t" : "") << PlainNumber(row.*kDistributionColumns[i].field);
-    out << '\n';
-  }
+  if (detector) WriteDetectorLine(out, distribution, *detector);
+  WriteHeader(out, projected);
+  WriteRows(out, rows, projected);
 }
 
 }  // namespace veltrano

@@ -145,6 +145,13 @@ void AddAsymptoticSeries(double x, MoliereTerms& terms) {
 
 }  // namespace
 
+double MoliereF0(double reducedAngle) { return EvaluateMoliereTerms(reducedAngle).f[0]; }
+double MoliereF1(double reducedAngle) { return EvaluateMoliereTerms(reducedAngle).f[1]; }
+double MoliereF2(double reducedAngle) { return EvaluateMoliereTerms(reducedAngle).f[2]; }
+double MoliereF0Within(double reducedAngle) { return EvaluateMoliereTerms(reducedAngle).within[0]; }
+double MoliereF1Within(double reducedAngle) { return EvaluateMoliereTerms(reducedAngle).within[1]; }
+double MoliereF2Within(double reducedAngle) { return EvaluateMoliereTerms(reducedAngle).within[2]; }
+
 MoliereTerms EvaluateMoliereTerms(double reducedAngle) {
   const double x = reducedAngle * reducedAngle;
   // Beyond every scale (ϑ² overflows): the limits, all density spent.

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core_reference.h"
-#include "scattering/distribution/angular_distribution.h"
+#include "scattering/distribution/distribution_block.h"
 #include "scattering/form/number_parsing.h"
 
 namespace veltrano {

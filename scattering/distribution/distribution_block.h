@@ -1,0 +1,27 @@
+// One block of the distribution's TSV table, as `veltrano-batch
+// --distribution` prints it and the distribution window exports it.
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include "scattering/distribution/detector.h"
+#include "scattering/distribution/distribution_source.h"
+
+namespace veltrano {
+
+// The "# line N: ..." line (χc, B, θ, the curve's 1/e angle, the unscattered
+// share, and notes where Molière's expansion fails or the table leaves small
+// angles), with a detector the "# detector: ..." line, the header and the
+// rows (with a detector, two more columns for the projected angle). With no
+// source, or where the numbers would leave the range of a double, the first
+// line gives the reason and the block has no rows. Numbers always use "."
+// with no grouping and 15 significant digits. Blocks are separated by the
+// caller.
+void WriteDistributionBlock(std::ostream& out, long lineNumber,
+                            const std::optional<DistributionSource>& source,
+                            const std::string& failure,
+                            const std::optional<Detector>& detector = std::nullopt);
+
+}  // namespace veltrano

@@ -1,0 +1,457 @@
+#include "scattering/distribution/transport_solution.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+
+#include <boost/math/quadrature/gauss.hpp>
+#include <boost/math/special_functions/bessel.hpp>
+
+// How the oscillation is tamed.
+//
+// Write G(u) = exp(−Ω(u)) − e^(−Ω₀), Ω(u) = Ω₀ (1 − φ(x)), φ(x) = x K₁(x),
+// x = u/a, a = √(Ω₀ B). Every integral wanted is a Bessel or Fourier transform
+// of G. Near the core the integrals are taken along the real axis: the
+// values of G at fixed Gauss–Legendre nodes do not depend on the angle, so
+// they are computed once per foil, and each angle costs one Bessel function
+// per node. Only the part of G that falls slowly, the single collisions
+// Ω₀ e^(−Ω₀) φ(x), is taken out first: its transforms are the screened
+// Rutherford law in closed form (2a²/(1 + a²ϑ²)² for S_T).
+//
+// Far out the real-axis integral would be a small difference of large
+// terms. There the integrals are turned onto the branch cut instead. As a
+// function of w = u², G is analytic except for a cut along w < 0 (the
+// logarithm in K₁), and on the cut, w = −s² ± i0, y = s/a,
+//   φ = −(π/2) y [Y₁(y) ± i J₁(y)].
+// Splitting J₀ into Hankel functions and turning each half of the path to
+// the imaginary axis gives integrals with decaying kernels and no
+// oscillation:
+//   S_T(ϑ)   = −(2/π) ∫₀^∞ s K₀(ϑs) Im G(−s² + i0) ds,
+//   1 − F(ϑ) = −(2/π) ϑ ∫₀^∞ K₁(ϑs) Im G(−s² + i0) ds,
+//   P(v)     = −(1/π) ∫₀^∞ e^(−vs) Im G(−s² + i0) ds,
+//   1 − 2∫₀^v P − e^(−Ω₀) = −(2/π) ∫₀^∞ e^(−vs)/s Im G(−s² + i0) ds.
+// For few collisions these are exact. For many, G grows like e^(s²/4) along
+// the cut (the Gaussian core, which has no cut), and the turned integral,
+// taken up to where its integrand is smallest, leaves out a part of the
+// order of e^(−ϑ²): negligible from ϑ ≈ 7 on, and from much smaller ϑ when
+// Ω₀ is small. Where the cut takes over is chosen for each foil by asking
+// both ways at a few angles and taking the first where they agree to 1e-11.
+//
+// Small arguments use the series of A&S 9.6.11,
+//   1 − x K₁(x) = q Σ_k c_k q^k (d_k − ln q),  q = x²/4,
+//   c_k = 1/(k! (k+1)!),  d_k = ψ(k+1) + ψ(k+2),
+// so that Ω(u) = (u²/4B) Σ_k c_k q^k (d_k − ln q) keeps every digit for any
+// Ω₀, and ln q = ln(u²/4) − ln(Ω₀B) never needs Ω₀ itself (ln(Ω₀B) = B + 0.1544).
+
+namespace veltrano {
+
+namespace {
+
+// ln 1.167, the form's constant in b = ln(χc² / (1.167 χa²)).
+constexpr double kLogOf1167 = 0.1544;
+
+// e^(−Ω₀) is 0 in double beyond this Ω₀.
+constexpr double kLargestCollisionsWithUnscattered = 745;
+
+// The series is used for x < 2 (q < 1), where its terms fall at least like
+// 1/(k!)² and twenty of them reach the last digit.
+constexpr double kSeriesBelowX = 2;
+constexpr int kSeriesTerms = 24;
+
+struct SeriesCoefficients {
+  std::array<double, kSeriesTerms> c{};
+  std::array<double, kSeriesTerms> d{};
+
+  SeriesCoefficients() {
+    double factorials = 1;  // k! (k+1)!
+    double harmonic = 0;    // H_k = ψ(k+1) + γ
+    for (int k = 0; k < kSeriesTerms; ++k) {
+      if (k > 0) {
+        factorials *= static_cast<double>(k) * (k + 1);
+        harmonic += 1.0 / k;
+      }
+      c[static_cast<size_t>(k)] = 1 / factorials;
+      d[static_cast<size_t>(k)] = -2 * std::numbers::egamma + 2 * harmonic + 1.0 / (k + 1);
+    }
+  }
+};
+
+const SeriesCoefficients& Series() {
+  static const SeriesCoefficients series;
+  return series;
+}
+
+// Σ c_k (σq)^k (d_k − ln q) and Σ c_k (σq)^k for 0 ≤ q < 1, σ = ±1.
+struct SeriesSums {
+  double withLog;
+  double plain;
+};
+
+SeriesSums SumSeries(double logQ, double sign) {
+  const SeriesCoefficients& series = Series();
+  const double q = std::exp(logQ);
+  SeriesSums sums{0, 0};
+  double power = 1;
+  for (size_t k = 0; k < kSeriesTerms; ++k) {
+    const double term = series.c[k] * power;
+    sums.withLog += term * (series.d[k] - logQ);
+    sums.plain += term;
+    if (std::fabs(term) < 1e-18 * std::fabs(sums.plain)) break;
+    power *= sign * q;
+  }
+  return sums;
+}
+
+// Gauss–Legendre panels.
+template <unsigned Points>
+void AddPanel(double from, double to, std::vector<double>& x, std::vector<double>& w) {
+  using Gauss = boost::math::quadrature::gauss<double, Points>;
+  const double half = (to - from) / 2;
+  const double middle = (from + to) / 2;
+  const auto& abscissas = Gauss::abscissa();
+  const auto& weights = Gauss::weights();
+  for (size_t i = 0; i < abscissas.size(); ++i) {
+    if (abscissas[i] == 0) {
+      x.push_back(middle);
+      w.push_back(weights[i] * half);
+      continue;
+    }
+    x.push_back(middle - half * abscissas[i]);
+    w.push_back(weights[i] * half);
+    x.push_back(middle + half * abscissas[i]);
+    w.push_back(weights[i] * half);
+  }
+}
+
+// The first panel, from 0, where the integrands carry powers of u times
+// ln u: with u = u₁ z³ they become smooth enough in z for Gauss–Legendre
+// (the first non-analytic term, u³ ln u, turns into z¹¹ ln z).
+void AddStartFromZero(double end, std::vector<double>& x, std::vector<double>& w) {
+  std::vector<double> z;
+  std::vector<double> zWeights;
+  AddPanel<20>(0, 1, z, zWeights);
+  for (size_t i = 0; i < z.size(); ++i) {
+    x.push_back(end * z[i] * z[i] * z[i]);
+    w.push_back(3 * end * z[i] * z[i] * zWeights[i]);
+  }
+}
+
+// The nodes of the turned integrals, shared by every foil: in t = ϑs (or vs),
+// with the kernels' values at them. Panels end where the kernels have fallen
+// to e^(−t); the integral runs to the end of the panel that passes T(ϑ).
+struct CutNodes {
+  std::vector<double> t;
+  std::vector<double> weight;
+  std::vector<double> tK0;         // t K₀(t)
+  std::vector<double> k1;          // K₁(t)
+  std::vector<double> expMinus;    // e^(−t)
+  std::vector<double> expOverT;    // e^(−t)/t
+  std::vector<size_t> panelEnd;    // index past the last node of each panel
+  std::vector<double> panelUpper;  // where each panel ends in t
+
+  CutNodes() {
+    AddStartFromZero(1, t, weight);
+    panelEnd.push_back(t.size());
+    panelUpper.push_back(1);
+    constexpr std::array<double, 14> kEnds{2, 4, 7, 11, 16, 22, 29, 37, 46, 56, 67, 79, 92, 100};
+    double from = 1;
+    for (const double to : kEnds) {
+      AddPanel<20>(from, to, t, weight);
+      panelEnd.push_back(t.size());
+      panelUpper.push_back(to);
+      from = to;
+    }
+    for (const double node : t) {
+      tK0.push_back(node * boost::math::cyl_bessel_k(0, node));
+      k1.push_back(boost::math::cyl_bessel_k(1, node));
+      expMinus.push_back(std::exp(-node));
+      expOverT.push_back(std::exp(-node) / node);
+    }
+  }
+
+  // The number of nodes for a reduced angle: up to T = 2ϑ² (where e^(s²/4 − ϑs)
+  // is smallest), at least 50 and at most 100 (K₀(100) ≈ 4e-45).
+  size_t NodesFor(double reducedAngle) const {
+    const double upper = std::clamp(2 * reducedAngle * reducedAngle, 50.0, 100.0);
+    for (size_t i = 0; i < panelUpper.size(); ++i)
+      if (panelUpper[i] >= upper) return panelEnd[i];
+    return t.size();
+  }
+};
+
+const CutNodes& Cut() {
+  static const CutNodes nodes;
+  return nodes;
+}
+
+// Real-axis panels: the graded start up to 0.5, then equal panels until H is
+// below this, times u.
+constexpr double kRealAxisStart = 1;
+constexpr double kNegligibleRest = 1e-18;
+constexpr double kLongestRealAxis = 1e4;
+
+// Angles at which the two ways are compared, and how closely they must agree.
+constexpr std::array<double, 11> kCutCandidates{1, 1.5, 2, 2.5, 3, 4, 5, 6, 7, 8, 10};
+constexpr double kAgreement = 1e-11;
+
+// Relative, with a floor at the real axis's own rounding (its sums run
+// over terms of order 1).
+constexpr double kRealAxisRounding = 1e-14;
+
+bool Agree(double a, double b) {
+  return std::isfinite(a) && std::isfinite(b) &&
+         std::fabs(a - b) <= kAgreement * std::fabs(b) + kRealAxisRounding;
+}
+
+double Clamp01(double value) { return std::clamp(value, 0.0, 1.0); }
+
+}  // namespace
+
+TransportSolution::TransportSolution(double B) : b_(B) {
+  if (!(B >= 1 && B <= kLargestB))
+    throw std::invalid_argument("the transport solution needs 1 <= B <= 1e15");
+  logA2_ = B + kLogOf1167;
+  a_ = std::exp(logA2_ / 2);
+  const double logCollisions = logA2_ - std::log(B);
+  meanCollisions_ = std::exp(logCollisions);
+  unscattered_ = std::exp(-meanCollisions_);
+  singleWeight_ = meanCollisions_ < kLargestCollisionsWithUnscattered
+                      ? std::exp(logCollisions - meanCollisions_)
+                      : 0;
+  // Up to the angle ϑ the Bessel functions turn by at most 16 radians over
+  // a panel of width 16/ϑ, which 20 Gauss points integrate to the last digit
+  // (they are exact for polynomials of degree 39); wider than 3, the panels
+  // would no longer follow G itself.
+  const auto panelWidthUpTo = [](double angle) { return std::min(3.0, 16 / angle); };
+  BuildRealAxisNodes(panelWidthUpTo(kCutCandidates.back()));
+  cutFrom_ = ChooseCutFrom();
+  BuildRealAxisNodes(panelWidthUpTo(cutFrom_));
+}
+
+void TransportSolution::BuildRealAxisNodes(double panelWidth) {
+  nodes_.clear();
+  weightedRest_.clear();
+  std::vector<double> weights;
+  AddStartFromZero(kRealAxisStart, nodes_, weights);
+  // H(u) = G(u) − Ω₀ e^(−Ω₀) φ(x) ≥ 0: what is left when the single
+  // collisions are taken out.
+  const auto rest = [&](double u) {
+    const double x = u / a_;
+    double omega = 0;
+    double collisionsTimesPhi = 0;  // Ω₀ φ = Ω₀ − Ω
+    double phi = 0;
+    if (x < kSeriesBelowX) {
+      const double logQ = 2 * std::log(u / 2) - logA2_;
+      omega = u * u / (4 * b_) * SumSeries(logQ, 1).withLog;
+      collisionsTimesPhi = meanCollisions_ - omega;
+      phi = 1 - omega / meanCollisions_;
+    } else {
+      phi = x * boost::math::cyl_bessel_k(1, x);
+      omega = meanCollisions_ * (1 - phi);
+      collisionsTimesPhi = meanCollisions_ * phi;
+    }
+    const double g = -std::exp(-omega) * std::expm1(-collisionsTimesPhi);
+    return singleWeight_ > 0 ? g - singleWeight_ * phi : g;
+  };
+  double from = kRealAxisStart;
+  for (;;) {
+    const double to = from + panelWidth;
+    AddPanel<20>(from, to, nodes_, weights);
+    if (to > 4 && std::fabs(rest(to)) * to < kNegligibleRest) break;
+    if (to > kLongestRealAxis) break;
+    from = to;
+  }
+  weightedRest_.resize(nodes_.size());
+  for (size_t i = 0; i < nodes_.size(); ++i) weightedRest_[i] = weights[i] * rest(nodes_[i]);
+}
+
+double TransportSolution::ChooseCutFrom() const {
+  for (const double angle : kCutCandidates) {
+    // The density first: the cheapest test, and the one that fails first.
+    if (Agree(CutDensity(angle), RealAxisDensity(angle)) &&
+        Agree(CutShareBeyond(angle), 1 - RealAxisShareWithin(angle)) &&
+        Agree(CutProjectedDensity(angle), RealAxisProjectedDensity(angle)) &&
+        Agree(CutProjectedShareBeyond(angle), 1 - RealAxisProjectedShareWithin(angle)))
+      return angle;
+  }
+  return kCutCandidates.back();
+}
+
+double TransportSolution::ImaginaryPartOnCut(double s) const {
+  const double y = s / a_;
+  double realExponent = 0;  // Re Ω on the cut
+  double imaginaryExponent = 0;
+  if (y < kSeriesBelowX) {
+    const double logP = 2 * std::log(s / 2) - logA2_;
+    const SeriesSums sums = SumSeries(logP, -1);
+    const double scale = s * s / (4 * b_);
+    realExponent = -scale * sums.withLog;
+    imaginaryExponent = scale * std::numbers::pi * sums.plain;
+  } else {
+    const double halfPiY = std::numbers::pi / 2 * y;
+    realExponent = meanCollisions_ * (1 + halfPiY * boost::math::cyl_neumann(1, y));
+    imaginaryExponent = meanCollisions_ * halfPiY * boost::math::cyl_bessel_j(1, y);
+  }
+  return -std::exp(-realExponent) * std::sin(imaginaryExponent);
+}
+
+double TransportSolution::RealAxisDensity(double reducedAngle) const {
+  double sum = 0;
+  for (size_t i = 0; i < nodes_.size(); ++i)
+    sum += nodes_[i] * weightedRest_[i] * j0(reducedAngle * nodes_[i]);
+  if (singleWeight_ > 0) {
+    const double a2 = a_ * a_;
+    const double denominator = 1 + a2 * reducedAngle * reducedAngle;
+    sum += singleWeight_ * 2 * a2 / (denominator * denominator);
+  }
+  return sum;
+}
+
+double TransportSolution::RealAxisShareWithin(double reducedAngle) const {
+  double sum = 0;
+  for (size_t i = 0; i < nodes_.size(); ++i) sum += weightedRest_[i] * j1(reducedAngle * nodes_[i]);
+  double share = unscattered_ + reducedAngle * sum;
+  if (singleWeight_ > 0) {
+    const double square = a_ * a_ * reducedAngle * reducedAngle;
+    share += singleWeight_ * square / (1 + square);
+  }
+  return share;
+}
+
+TransportSolution::Values TransportSolution::RealAxisValues(double reducedAngle) const {
+  double densitySum = 0;
+  double withinSum = 0;
+  for (size_t i = 0; i < nodes_.size(); ++i) {
+    const double z = reducedAngle * nodes_[i];
+    densitySum += nodes_[i] * weightedRest_[i] * j0(z);
+    withinSum += weightedRest_[i] * j1(z);
+  }
+  Values values{densitySum, unscattered_ + reducedAngle * withinSum};
+  if (singleWeight_ > 0) {
+    const double square = a_ * a_ * reducedAngle * reducedAngle;
+    values.density += singleWeight_ * 2 * a_ * a_ / ((1 + square) * (1 + square));
+    values.shareWithin += singleWeight_ * square / (1 + square);
+  }
+  return values;
+}
+
+TransportSolution::Values TransportSolution::CutValues(double reducedAngle) const {
+  const CutNodes& cut = Cut();
+  double densitySum = 0;
+  double beyondSum = 0;
+  const size_t count = cut.NodesFor(reducedAngle);
+  for (size_t j = 0; j < count; ++j) {
+    const double imaginary = cut.weight[j] * ImaginaryPartOnCut(cut.t[j] / reducedAngle);
+    densitySum += cut.tK0[j] * imaginary;
+    beyondSum += cut.k1[j] * imaginary;
+  }
+  return {-2 / std::numbers::pi * densitySum / reducedAngle / reducedAngle,
+          1 + 2 / std::numbers::pi * beyondSum};
+}
+
+double TransportSolution::RealAxisProjectedDensity(double v) const {
+  double sum = 0;
+  for (size_t i = 0; i < nodes_.size(); ++i) sum += weightedRest_[i] * std::cos(v * nodes_[i]);
+  double density = sum / std::numbers::pi;
+  if (singleWeight_ > 0) {
+    const double root = std::sqrt(1 + a_ * a_ * v * v);
+    density += singleWeight_ * a_ / (2 * root * root * root);
+  }
+  return density;
+}
+
+double TransportSolution::RealAxisProjectedShareWithin(double v) const {
+  double sum = 0;
+  for (size_t i = 0; i < nodes_.size(); ++i)
+    sum += weightedRest_[i] * std::sin(v * nodes_[i]) / nodes_[i];
+  double share = unscattered_ + 2 / std::numbers::pi * sum;
+  if (singleWeight_ > 0) share += singleWeight_ * a_ * v / std::sqrt(1 + a_ * a_ * v * v);
+  return share;
+}
+
+double TransportSolution::CutDensity(double reducedAngle) const {
+  const CutNodes& cut = Cut();
+  double sum = 0;
+  const size_t count = cut.NodesFor(reducedAngle);
+  for (size_t j = 0; j < count; ++j)
+    sum += cut.weight[j] * cut.tK0[j] * ImaginaryPartOnCut(cut.t[j] / reducedAngle);
+  return -2 / std::numbers::pi * sum / reducedAngle / reducedAngle;
+}
+
+double TransportSolution::CutShareBeyond(double reducedAngle) const {
+  const CutNodes& cut = Cut();
+  double sum = 0;
+  const size_t count = cut.NodesFor(reducedAngle);
+  for (size_t j = 0; j < count; ++j)
+    sum += cut.weight[j] * cut.k1[j] * ImaginaryPartOnCut(cut.t[j] / reducedAngle);
+  return -2 / std::numbers::pi * sum;
+}
+
+double TransportSolution::CutProjectedDensity(double v) const {
+  const CutNodes& cut = Cut();
+  double sum = 0;
+  const size_t count = cut.NodesFor(v);
+  for (size_t j = 0; j < count; ++j)
+    sum += cut.weight[j] * cut.expMinus[j] * ImaginaryPartOnCut(cut.t[j] / v);
+  return -sum / (std::numbers::pi * v);
+}
+
+double TransportSolution::CutProjectedShareBeyond(double v) const {
+  const CutNodes& cut = Cut();
+  double sum = 0;
+  const size_t count = cut.NodesFor(v);
+  for (size_t j = 0; j < count; ++j)
+    sum += cut.weight[j] * cut.expOverT[j] * ImaginaryPartOnCut(cut.t[j] / v);
+  return -2 / std::numbers::pi * sum;
+}
+
+namespace {
+
+double Magnitude(double reducedAngle) {
+  if (std::isnan(reducedAngle)) throw std::invalid_argument("the reduced angle is not a number");
+  return std::fabs(reducedAngle);
+}
+
+}  // namespace
+
+double TransportSolution::Density(double reducedAngle) const {
+  const double angle = Magnitude(reducedAngle);
+  if (std::isinf(angle)) return 0;
+  const double density = angle >= cutFrom_ ? CutDensity(angle) : RealAxisDensity(angle);
+  return std::max(density, 0.0);
+}
+
+TransportSolution::Values TransportSolution::DensityAndShareWithin(double reducedAngle) const {
+  const double angle = Magnitude(reducedAngle);
+  if (std::isinf(angle)) return {0, 1};
+  const Values values = angle >= cutFrom_ ? CutValues(angle) : RealAxisValues(angle);
+  return {std::max(values.density, 0.0), Clamp01(values.shareWithin)};
+}
+
+double TransportSolution::ShareBeyond(double reducedAngle) const {
+  const double angle = Magnitude(reducedAngle);
+  if (std::isinf(angle)) return 0;
+  return Clamp01(angle >= cutFrom_ ? CutShareBeyond(angle) : 1 - RealAxisShareWithin(angle));
+}
+
+double TransportSolution::ShareWithin(double reducedAngle) const {
+  const double angle = Magnitude(reducedAngle);
+  if (std::isinf(angle)) return 1;
+  return Clamp01(angle >= cutFrom_ ? 1 - CutShareBeyond(angle) : RealAxisShareWithin(angle));
+}
+
+double TransportSolution::ProjectedDensity(double reducedProjectedAngle) const {
+  const double v = Magnitude(reducedProjectedAngle);
+  if (std::isinf(v)) return 0;
+  return std::max(v >= cutFrom_ ? CutProjectedDensity(v) : RealAxisProjectedDensity(v), 0.0);
+}
+
+double TransportSolution::ProjectedShareWithin(double reducedProjectedAngle) const {
+  const double v = Magnitude(reducedProjectedAngle);
+  if (std::isinf(v)) return 1;
+  return Clamp01(v >= cutFrom_ ? 1 - CutProjectedShareBeyond(v) : RealAxisProjectedShareWithin(v));
+}
+
+}  // namespace veltrano
