@@ -144,7 +144,6 @@ std::vector<std::string> ElementTexts(const ArrayInput& input, py::ssize_t count
       }
       case ElementKind::kExtended: {
         const long double value = static_cast<const long double*>(data)[i];
-        // Checked: beyond about 1e500 no text reads (the exponent's limit).
         text = WithDecimalSeparator(ExtendedText(value), format);
         break;
       }

@@ -15,24 +15,34 @@
 #   - every program and library the packages install finds the libraries
 #     it needs.
 #
-# usage: scripts/package-check.sh [BUILD-DIR]   (default: build)
+# usage: scripts/package-check.sh [--no-skip] [BUILD-DIR]   (default: build)
 # The build folder must hold a build with the tests (the close hook of the
 # end-to-end tests closes the window). The minimal Debian is built once and
 # kept as a tarball in BUILD-DIR/package-check; each run unpacks a fresh copy.
 #
 # Needs root (debootstrap and chroot), debootstrap, lintian and the Debian
 # mirror (VELTRANO_DEBIAN_MIRROR, default http://deb.debian.org/debian); where
-# one is missing it says so and skips, with exit code 0.
+# one is missing it says so and skips, with exit code 0 — or, with --no-skip
+# (as CI runs it), fails with exit code 1.
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
+skip_status=0
+if [[ ${1:-} == --no-skip ]]; then
+  skip_status=1
+  shift
+fi
 build=$(realpath "${1:-build}")
 mirror=${VELTRANO_DEBIAN_MIRROR:-http://deb.debian.org/debian}
 started=$SECONDS
 
 skip() {
-  echo "package check SKIPPED: $*"
-  exit 0
+  if ((skip_status)); then
+    echo "package check FAILED: it cannot run here: $*" >&2
+  else
+    echo "package check SKIPPED: $*"
+  fi
+  exit $skip_status
 }
 fail() {
   echo "package check FAILED: $*" >&2

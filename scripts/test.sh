@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Veltrano with every test and runs them all:
-# the unit and reference tests, the batch program, the window tests (offscreen),
-# the end-to-end tests in a real X server (Xvfb), and the Debian package.
+# The test command of every day: installs what is missing, builds Veltrano
+# with every test and runs them all: the unit and reference tests, the batch
+# program, the window tests (offscreen) and the end-to-end tests (Xvfb,
+# weston, the accessibility bus). Nothing is skipped: a test that cannot run
+# fails. The Debian package check and the sanitizer and fuzzer runs are
+# CI's (.ci/run).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-dependencies.sh
@@ -13,6 +16,14 @@ fi
 # Configure, build and test as the preset "default" says (CMakePresets.json),
 # with warnings as errors, the tests spread over every processor.
 CTEST_PARALLEL_LEVEL="$(nproc)" cmake --workflow --preset default
-# The Debian package on a fresh minimal Debian 12; skipped, and says so,
-# where the machine cannot build one (not root, no debootstrap, no mirror).
-bash scripts/package-check.sh build
+# Every test ran, or the command says which did not and fails: a skip here
+# means a missing package or locale that the install step should have
+# brought.
+log=build/Testing/Temporary/LastTest.log
+skipped=$(grep -E '^SKIP   : |\[  SKIPPED \] [^0-9]' "$log" | sort -u || true)
+if [[ -n $skipped ]]; then
+  echo "tests skipped:" >&2
+  echo "$skipped" >&2
+  exit 1
+fi
+echo "every test ran; none was skipped"

@@ -5,6 +5,7 @@
 
 #include "window/earlier_results.h"
 #include "window/message_box.h"
+#include "window/result_box_text.h"
 #include "window/tform1.h"
 
 namespace veltrano {
@@ -22,8 +23,7 @@ std::string FormBoxes::InputText(Box box) const {
 
 void FormBoxes::SetResultText(Box box, std::string_view text) {
   QLineEdit* edit = BoxEdit(form_, box);
-  edit->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-  edit->setCursorPosition(0);  // a long number shows its leading digits
+  WriteResultText(*edit, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   ShowAsCurrentResult(*edit);
 }
 

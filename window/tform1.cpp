@@ -12,6 +12,7 @@
 #include "window/form_boxes.h"
 #include "window/label_layout.h"
 #include "window/pixel_fonts.h"
+#include "window/result_box_text.h"
 
 namespace veltrano {
 
@@ -50,6 +51,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), numberFormat_(ReadRegionalNum
 
   // A number pasted with the line break after it reads as the number.
   for (Box box : kInputBoxes) PasteFirstLineOnly(*BoxEdit(*this, box));
+  // What the calculation writes, and nothing else, stands in a result box.
+  for (Box box : kResultBoxes) KeepToWrittenText(*BoxEdit(*this, box));
 
   // The button is first in the tab order and has the focus at start.
   Button1->setFocus(Qt::OtherFocusReason);

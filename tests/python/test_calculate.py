@@ -137,7 +137,13 @@ class NumbersBecomeTexts(unittest.TestCase):
                 self.assertEqual(by_number.texts, veltrano.calculate(*texts).texts)
 
     def test_a_longdouble_goes_in_unchanged(self):
-        thickness = numpy.longdouble(1) + numpy.finfo(numpy.longdouble).eps
+        extended = numpy.finfo(numpy.longdouble)
+        for value in (extended.max, -extended.smallest_subnormal, extended.tiny,
+                      numpy.longdouble(1) / 3):
+            with self.subTest(value=value):
+                result = veltrano.calculate(50, 28, 1, 58, 1, value, decimal=",")
+                self.assertEqual(numpy.longdouble(result.inputs[5].replace(",", ".")), value)
+        thickness = numpy.longdouble(1) + extended.eps
         result = veltrano.calculate(50, 28, 1, 58, thickness, 1, decimal=",")
         self.assertEqual(numpy.longdouble(result.inputs[4].replace(",", ".")), thickness)
         # chi_c^2 grows with t: one more bit of t shows in its 80-bit value.

@@ -6,9 +6,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 
+#include <span>
+
 #include "form_fixture.h"
+#include "window/form_boxes.h"
 
 namespace veltrano {
 
@@ -20,8 +24,7 @@ class FormLayoutTest : public QObject {
   void Controls_data();
   void Controls();
   void LabelsLieBeneathTheBoxes();
-  void EachLabelNamesTheQuantityOfItsBox_data();
-  void EachLabelNamesTheQuantityOfItsBox();
+  void EachBoxAndTheLabelBesideItNameOneQuantity();
 };
 
 void FormLayoutTest::WindowIsFixedWithButtonFaceBackground() {
@@ -168,31 +171,35 @@ void FormLayoutTest::LabelsLieBeneathTheBoxes() {
   QCOMPARE(form->childAt(241, 95), static_cast<QWidget*>(form->Edit8));
 }
 
-void FormLayoutTest::EachLabelNamesTheQuantityOfItsBox_data() {
-  QTest::addColumn<QString>("label");
-  QTest::addColumn<QString>("box");
-  QTest::addColumn<QString>("quantity");
-  QTest::newRow("T") << QString("Label1") << QString("Edit1")
-                     << QString("T, the kinetic energy of the projectile, in MeV");
-  QTest::newRow("t") << QString("Label5") << QString("Edit5")
-                     << QString("t, the thickness of the target, in mg/cm²");
-  QTest::newRow("a") << QString("Label6") << QString("Edit6")
-                     << QString("a, the mass of the projectile, in units of 938.279 MeV");
-  QTest::newRow("beta^2") << QString("Label8") << QString("Edit7")
-                          << QString("β², the square of the velocity ratio v/c (no unit)");
-  QTest::newRow("chi_c^2") << QString("Label10") << QString("Edit9")
-                           << QString("χc², the square of the characteristic angle, in rad²");
-  QTest::newRow("theta") << QString("Label15") << QString("Edit14")
-                         << QString("θ, the 1/e angle of the scattering distribution, in degrees");
-}
-
-void FormLayoutTest::EachLabelNamesTheQuantityOfItsBox() {
-  QFETCH(QString, label);
-  QFETCH(QString, box);
-  QFETCH(QString, quantity);
+// The label beside a box says what the box holds, in its tooltip (which is
+// also the accessible name a screen reader reads), and no two boxes say the
+// same: a tooltip set on the wrong control, or copied without its change,
+// shows here.
+void FormLayoutTest::EachBoxAndTheLabelBesideItNameOneQuantity() {
   ShownForm form;
-  QCOMPARE(form->findChild<QWidget*>(box)->toolTip(), quantity);
-  QCOMPARE(form->findChild<QWidget*>(label)->toolTip(), quantity);
+  const QList<QLabel*> labels = form->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+  QSet<QString> quantities;
+  for (const auto& boxes :
+       {std::span<const Box>(kInputBoxes), std::span<const Box>(kResultBoxes)}) {
+    for (const Box box : boxes) {
+      const QLineEdit* edit = BoxEdit(*form, box);
+      const QRect placed = edit->geometry();
+      // On the box's row, ending just before it ("(pv)^2 =" reaches into it).
+      QList<const QLabel*> beside;
+      for (const QLabel* label : labels) {
+        const QRect l = label->geometry();
+        if (l.left() < placed.left() && l.right() < placed.center().x() &&
+            placed.left() - l.right() <= 10 && l.center().y() >= placed.top() &&
+            l.center().y() <= placed.bottom())
+          beside << label;
+      }
+      QVERIFY2(beside.size() == 1, qPrintable(edit->objectName()));
+      QVERIFY2(!edit->toolTip().isEmpty(), qPrintable(edit->objectName()));
+      QCOMPARE(beside.front()->toolTip(), edit->toolTip());
+      QVERIFY2(!quantities.contains(edit->toolTip()), qPrintable(edit->toolTip()));
+      quantities << edit->toolTip();
+    }
+  }
 }
 
 }  // namespace veltrano
