@@ -19,7 +19,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(number_parsing number_text calculation target_texts)
+[ ${#targets[@]} -eq 0 ] && targets=(number_parsing number_text calculation target_texts distribution)
 build="${VELTRANO_FUZZ_BUILD_DIR:-build-fuzz}"
 
 cmake --preset fuzz -B "$build" >/dev/null

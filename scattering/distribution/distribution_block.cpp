@@ -59,10 +59,11 @@ std::optional<std::string> WhyNoTable(const DistributionSource& source) {
   return std::nullopt;
 }
 
-// Why the density column would leave the range of a double: it must be a
-// normal double at 0° and at the table's last angle.
+// Why a column would leave the range of a double: the density must be a
+// normal double at 0° and at the table's last angle, the single-scattering
+// tail finite after 0°.
 std::optional<std::string> WhyNoDensities(const AngularDistribution& distribution,
-                                          double lastRadians) {
+                                          double formThetaDegrees, double lastRadians) {
   const long double chiC = distribution.ChiC();
   const long double perSr = 1 / (2 * std::numbers::pi_v<long double> * chiC * chiC *
                                  static_cast<long double>(distribution.B()));
@@ -72,6 +73,11 @@ std::optional<std::string> WhyNoDensities(const AngularDistribution& distributio
     return "density_per_sr = " + ShortNumber(atZero) +
            " per sr at 0 deg is beyond the range of a double (chi_c = " + ShortNumber(chiC) +
            " rad)";
+  // The single-scattering tail 2/(Bϑ⁴) at the first angle after 0° (θ/50).
+  const double firstRadians = RadiansFromDegrees(formThetaDegrees) / 50;
+  if (!std::isfinite(distribution.SingleScatteringRelative(firstRadians)))
+    return "theta = " + ShortNumber(formThetaDegrees) +
+           " deg is beyond the range of this table against chi_c = " + ShortNumber(chiC) + " rad";
   const long double atLast = perSr * transport.Density(distribution.ReducedAngle(lastRadians));
   if (atLast > 0 && atLast < std::numeric_limits<double>::min())
     return "density_per_sr = " + ShortNumber(atLast) + " per sr at " +
@@ -134,7 +140,7 @@ void WriteDistributionBlock(std::ostream& out, long lineNumber,
   const AngularDistribution distribution(source->chiC, source->B);
   const double lastDegrees = TableAnglesDegrees(source->formThetaDegrees).back();
   if (const std::optional<std::string> why =
-          WhyNoDensities(distribution, RadiansFromDegrees(lastDegrees))) {
+          WhyNoDensities(distribution, source->formThetaDegrees, RadiansFromDegrees(lastDegrees))) {
     out << "no distribution: " << *why << '\n';
     return;
   }

@@ -20,12 +20,7 @@ start_xvfb
 start_accessibility_bus
 start_veltrano "$veltrano"
 
-shown=$(screen_reader_results "$form" Edit1=12.5 Edit5=2 Edit3=2) ||
-  fail "the screen reader could not calculate"
-expected=$(printf '12.5\t28\t2\t58\t2\t1\n' | "$batch" | cut -f1-8)
-[[ -n $expected ]] || fail "veltrano-batch gave nothing"
-[[ $shown == "$expected" ]] ||
-  fail "the accessibility bus reads '$shown', veltrano-batch says '$expected'"
+theta=$(expect_screen_reader_results_as_batch "$form")
 
 close_veltrano
-echo "accessibility e2e: θ = $(cut -f8 <<<"$shown") as veltrano-batch; closed with exit code 0"
+echo "accessibility e2e: θ = $theta as veltrano-batch; closed with exit code 0"

@@ -15,6 +15,11 @@
 #                                types the inputs, presses "calculate" and
 #                                prints Edit7 ... Edit14, all through the
 #                                accessibility bus (atspi_client.py)
+#   expect_screen_reader_results_as_batch FORM.ui
+#                                through the bus types T = 12.5, z = 2 and
+#                                t = 2, presses "calculate" and fails unless
+#                                the eight results are what veltrano-batch
+#                                (path in $batch) gives; prints θ
 
 accessibility_bus_up() {
   dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus \
@@ -42,4 +47,15 @@ start_accessibility_bus() {
 
 screen_reader_results() { # form.ui [EditN=TEXT ...]
   /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/atspi_client.py" "$@"
+}
+
+expect_screen_reader_results_as_batch() { # form.ui
+  local shown expected
+  shown=$(screen_reader_results "$1" Edit1=12.5 Edit5=2 Edit3=2) ||
+    fail "the screen reader could not calculate"
+  expected=$(printf '12.5\t28\t2\t58\t2\t1\n' | "$batch" | cut -f1-8)
+  [[ -n $expected ]] || fail "veltrano-batch gave nothing"
+  [[ $shown == "$expected" ]] ||
+    fail "the accessibility bus reads '$shown', veltrano-batch says '$expected'"
+  cut -f8 <<<"$shown"
 }

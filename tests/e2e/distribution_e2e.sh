@@ -5,8 +5,9 @@
 # window still ends the program with exit code 0.
 #
 # usage: distribution_e2e.sh VELTRANO CLOSE-WINDOW [SCREENSHOT.png]
-# With SCREENSHOT.png, also types a cone half-angle of 0.2°, points at the
-# curve and takes a picture of the window, framed by openbox.
+# With SCREENSHOT.png, also types a cone half-angle of 0.2° and a detector of
+# 5 mm radius 1 m behind the foil, points at the curve and takes a picture
+# of the window, framed by openbox.
 set -euo pipefail
 
 veltrano=$1
@@ -43,6 +44,10 @@ loaded angular-distribution || fail "the window is open, but not from its plugin
 
 if [[ -n "$screenshot" ]]; then
   xdotool type --delay 20 -- "0.2"   # the cone's field has the focus
+  xdotool key --delay 50 Tab Tab      # past the cone's unit to the distance (m)
+  xdotool type --delay 20 -- "1"
+  xdotool key --delay 50 Tab Tab Tab  # past its unit and the shape to the radius
+  xdotool type --delay 20 -- "5"
   xdotool mousemove --sync --window "$distribution" 300 260
   sleep 1   # a picture: let the last repaint land
   import -window "$distribution" -frame "$screenshot"

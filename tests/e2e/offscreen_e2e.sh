@@ -18,18 +18,6 @@ env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$session_dir" QT_QPA_PLATFORM
   LD_PRELOAD="$(close_hook_preload "$close_hook")" "$veltrano" 2>"$session_dir/stderr" &
 app=$!
 track_pid "$app"
-shown_or_ended() { grep -q '^shown: ' "$session_dir/stderr" || process_ended "$app"; }
-wait_until 20 shown_or_ended || fail "the window did not come up within 20 s"
-if ! grep -q '^shown: ' "$session_dir/stderr"; then
-  status=0
-  wait "$app" || status=$?
-  fail "the program ended with exit code $status before its window came up: $(cat "$session_dir/stderr")"
-fi
-grep -qx 'shown: Veltrano 394x354 on offscreen' "$session_dir/stderr" ||
-  fail "unexpected window: $(grep '^shown: ' "$session_dir/stderr")"
-
-kill -USR1 "$app"
-status=0
-wait "$app" || status=$?
-[[ $status -eq 0 ]] || fail "exit code $status after closing the window: $(cat "$session_dir/stderr")"
+await_shown_through_hook "$session_dir/stderr" 'shown: Veltrano 394x354 on offscreen'
+close_through_hook "$session_dir/stderr"
 echo "offscreen e2e: the window came up at 394 x 354 and closed with exit code 0"

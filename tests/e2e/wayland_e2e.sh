@@ -35,21 +35,7 @@ start_accessibility_bus
 QT_QPA_PLATFORM=wayland LD_PRELOAD=$(close_hook_preload "$close_hook") "$veltrano" 2>"$session_dir/stderr" &
 app=$!
 track_pid "$app"
-shown_or_ended() { grep -q '^shown: ' "$session_dir/stderr" || process_ended "$app"; }
-wait_until 20 shown_or_ended || fail "the window did not come up within 20 s"
-grep -qx 'shown: Veltrano 394x354 on wayland' "$session_dir/stderr" ||
-  fail "the window did not come up on Wayland: $(cat "$session_dir/stderr")"
-
-shown=$(screen_reader_results "$form" Edit1=12.5 Edit5=2 Edit3=2) ||
-  fail "the screen reader could not calculate"
-expected=$(printf '12.5\t28\t2\t58\t2\t1\n' | "$batch" | cut -f1-8)
-[[ -n $expected ]] || fail "veltrano-batch gave nothing"
-[[ $shown == "$expected" ]] ||
-  fail "the accessibility bus reads '$shown', veltrano-batch says '$expected'"
-
-kill -USR1 "$app"
-wait_until 10 process_ended "$app" || fail "the program did not end after closing"
-status=0
-wait "$app" || status=$?
-[[ $status -eq 0 ]] || fail "exit code $status after closing the window: $(cat "$session_dir/stderr")"
-echo "Wayland e2e: θ = $(cut -f8 <<<"$shown") as veltrano-batch; closed with exit code 0"
+await_shown_through_hook "$session_dir/stderr" 'shown: Veltrano 394x354 on wayland'
+theta=$(expect_screen_reader_results_as_batch "$form")
+close_through_hook "$session_dir/stderr"
+echo "Wayland e2e: θ = $theta as veltrano-batch; closed with exit code 0"

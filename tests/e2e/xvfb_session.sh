@@ -33,6 +33,14 @@
 #                                fails after SECONDS
 #   fail MESSAGE                 ends the script with FAIL: MESSAGE
 #   close_hook_preload HOOK      the LD_PRELOAD value for the close hook
+#   await_shown_through_hook LOG SHOWN
+#                                for a program started with the close hook
+#                                ($app, its standard error in LOG): waits for
+#                                its "shown: " line and fails unless it is
+#                                SHOWN
+#   close_through_hook LOG       closes that window through its close box
+#                                (SIGUSR1 to the hook) and fails unless the
+#                                program ends with exit code 0
 #
 # Nothing waits a fixed time: the X server hands the program its input in
 # order, and every step that must see an effect polls for it.
@@ -219,4 +227,24 @@ close_hook_preload() { # hook
   local runtimes
   runtimes=$(ldd "$1" | awk '/lib(asan|ubsan)\.so/ { printf "%s ", $3 }')
   echo "$runtimes$1"
+}
+
+await_shown_through_hook() { # log shown
+  local log=$1
+  shown_or_ended() { grep -q '^shown: ' "$log" || process_ended "$app"; }
+  wait_until 20 shown_or_ended || fail "the window did not come up within 20 s"
+  if ! grep -q '^shown: ' "$log"; then
+    local status=0
+    wait "$app" || status=$?
+    fail "the program ended with exit code $status before its window came up: $(cat "$log")"
+  fi
+  grep -qx "$2" "$log" || fail "unexpected window: $(grep '^shown: ' "$log")"
+}
+
+close_through_hook() { # log
+  kill -USR1 "$app"
+  wait_until 10 process_ended "$app" || fail "the program did not end after closing"
+  local status=0
+  wait "$app" || status=$?
+  [[ $status -eq 0 ]] || fail "exit code $status after closing the window: $(cat "$1")"
 }

@@ -236,9 +236,8 @@ void DistributionLinkTest::FollowsEveryCalculation() {
     QCOMPARE(shown.size(), 5u);
     QVERIFY2(AgreesToSixDigits(shown[0], core.chiC), qPrintable(TextOf(window, "Summary")));
     QVERIFY(AgreesToSixDigits(shown[1], core.B));
-    // The Gaussian core's rms projected angle: θ / √2, in mrad.
-    QVERIFY(AgreesToSixDigits(shown[2],
-                              core.formThetaDegrees / kDegreesPerRadian * 1000 / std::sqrt(2.0)));
+    // The rms projected angle of the Gaussian of the same 1/e angle, in mrad.
+    QVERIFY(AgreesToSixDigits(shown[2], oneOverE / kDegreesPerRadian * 1000 / std::sqrt(2.0)));
     QVERIFY(AgreesToSixDigits(shown[3], core.formThetaDegrees));
     QVERIFY(AgreesToSixDigits(shown[4], oneOverE));
     QVERIFY(TextOf(window, "Note").isEmpty());

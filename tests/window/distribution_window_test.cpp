@@ -26,6 +26,7 @@
 
 #include "distribution_reference.h"
 #include "modal_box_recorder.h"
+#include "scattering/distribution/distribution_block.h"
 #include "window/distribution/distribution_export.h"
 #include "window/distribution/distribution_window.h"
 
@@ -85,6 +86,11 @@ class DistributionWindowTest : public QObject {
 
  private slots:
   void CurvesAreTheTable();
+  void CurveIsDrawnForEveryFoil_data();
+  void CurveIsDrawnForEveryFoil();
+  void DetectorPanelGivesTheShareOnIt_data();
+  void DetectorPanelGivesTheShareOnIt();
+  void PlotsSwitchToTheProjectedAngleAndTheSpot();
   void ConeSharesInsideAndOutside_data();
   void ConeSharesInsideAndOutside();
   void SaysWhenBIsTooSmallToTrust_data();
@@ -117,14 +123,166 @@ void DistributionWindowTest::CurvesAreTheTable() {
   }
   // The dashed curves run on from the core and from the tail.
   QLineSeries* gaussian = shown.Curve("DensityView", "Gaussian");
-  QLineSeries* tail = shown.Curve("DensityView", "single scattering");
+  QLineSeries* tail = shown.Curve("DensityView", "Rutherford tail");
   QCOMPARE(gaussian->at(0), QPointF(0, rows[0].gaussianRelative));
   QCOMPARE(tail->at(tail->count() - 1),
            QPointF(rows.back().thetaDegrees, rows.back().singleScatteringRelative));
   // The markers stand at the form's θ and the exact 1/e angle.
   QCOMPARE(shown.Curve("DensityView", "form's θ")->at(0).x(), shown.source.formThetaDegrees);
-  QCOMPARE(shown.Curve("DensityView", "exact 1/e angle")->at(0).x(),
+  QCOMPARE(shown.Curve("DensityView", "1/e angle")->at(0).x(),
            shown.distribution.OneOverEAngle() * kDegreesPerRadian);
+}
+
+void DistributionWindowTest::CurveIsDrawnForEveryFoil_data() {
+  QTest::addColumn<QStringList>("inputs");
+  QTest::newRow("50 MeV p, 0.08 mg/cm² Ni: B = 1.38")
+      << QStringList{"50", "28", "1", "58", "0.08", "1"};
+  QTest::newRow("50 MeV p, 0.076 mg/cm² Ni: B = 1.12")
+      << QStringList{"50", "28", "1", "58", "0.076", "1"};
+  QTest::newRow("50 MeV p, 1 mg/cm² Ni") << kProtonsThroughNickel;
+  QTest::newRow("15.7 MeV e, 37.28 mg/cm² Au")
+      << QStringList{"15.7", "79", "1", "196.97", "37.28", "0.000544617"};
+}
+
+// The solid curve is the distribution at every row of the table, drawn
+// whole on its logarithmic axis; Molière's expansion only where positive;
+// the share starts at the share that passes unscattered.
+void DistributionWindowTest::CurveIsDrawnForEveryFoil() {
+  QFETCH(QStringList, inputs);
+  ShownDistribution shown(inputs);
+  const std::vector<DistributionRow> rows =
+      Tabulate(shown.distribution, shown.source.formThetaDegrees);
+  QLineSeries* density = shown.Curve("DensityView", "distribution");
+  auto* axis = static_cast<QLogValueAxis*>(shown.Chart("DensityView")->axes(Qt::Vertical)[0]);
+  QCOMPARE(std::size_t(density->count()), rows.size());
+  for (const QPointF& point : density->points())
+    QVERIFY(point.y() > 0 && point.y() >= axis->min() && point.y() <= axis->max());
+  bool negative = false;
+  for (const DistributionRow& row : rows) negative = negative || row.moliereRelative < 0;
+  int moliere = 0;
+  for (QAbstractSeries* series : shown.Chart("DensityView")->series()) {
+    if (series->name() != QStringLiteral("Molière")) continue;
+    for (const QPointF& point : static_cast<QLineSeries*>(series)->points()) {
+      QVERIFY(point.y() > 0);
+      ++moliere;
+    }
+  }
+  QVERIFY(moliere > 0);
+  const QString note = shown.Find<QLabel>("Note")->text();
+  QCOMPARE(note.contains(QStringLiteral("Molière's expansion goes negative")), negative);
+  QLineSeries* share = shown.Curve("ShareView", "share within");
+  QCOMPARE(share->at(0).y(), shown.distribution.Unscattered());
+  const std::vector<double> unscattered =
+      NumbersShown(shown.Find<QLabel>("Summary")->text(), QStringLiteral("unscattered: (\\S+) %"));
+  QCOMPARE(unscattered.size(), 1u);
+  QVERIFY(std::abs(unscattered[0] / 100 - shown.distribution.Unscattered()) <=
+          5.01e-6 * shown.distribution.Unscattered() + 1e-300);
+}
+
+void DistributionWindowTest::DetectorPanelGivesTheShareOnIt_data() {
+  QTest::addColumn<QString>("distance");
+  QTest::addColumn<int>("unit");            // 0 mm, 1 cm, 2 m
+  QTest::addColumn<int>("shape");           // 0 circle, 1 rectangle
+  QTest::addColumn<QString>("width");       // radius or width, mm
+  QTest::addColumn<QString>("height");      // mm
+  QTest::addColumn<double>("innerRadius");  // mm: the share lies between the circles'
+  QTest::addColumn<double>("outerRadius");  // negative: refused
+  QTest::newRow("5 mm radius at 1 m") << "1" << 2 << 0 << "5"
+                                      << "" << 5.0 << 5.0;
+  QTest::newRow("5 mm radius at 100 cm") << "100" << 1 << 0 << "5"
+                                         << "" << 5.0 << 5.0;
+  QTest::newRow("5 mm radius at 1000 mm") << "1000" << 0 << 0 << "5"
+                                          << "" << 5.0 << 5.0;
+  QTest::newRow("10 × 10 mm² at 1 m") << "1" << 2 << 1 << "10"
+                                      << "10" << 5.0 << 5 * M_SQRT2;
+  QTest::newRow("10 × 20 mm² strip at 1 m") << "1" << 2 << 1 << "10"
+                                            << "20" << 5.0 << std::hypot(5.0, 10.0);
+  QTest::newRow("no distance") << "0" << 2 << 0 << "5"
+                               << "" << 0.0 << -1.0;
+  QTest::newRow("negative radius") << "1" << 2 << 0 << "-5"
+                                   << "" << 0.0 << -1.0;
+}
+
+void DistributionWindowTest::DetectorPanelGivesTheShareOnIt() {
+  QFETCH(QString, distance);
+  QFETCH(int, unit);
+  QFETCH(int, shape);
+  QFETCH(QString, width);
+  QFETCH(QString, height);
+  QFETCH(double, innerRadius);
+  QFETCH(double, outerRadius);
+  ShownDistribution shown(kProtonsThroughNickel);
+  shown.Find<QComboBox>("DistanceUnit")->setCurrentIndex(unit);
+  shown.Find<QComboBox>("ApertureShape")->setCurrentIndex(shape);
+  shown.Find<QLineEdit>("Distance")->setText(distance);
+  shown.Find<QLineEdit>("ApertureWidth")->setText(width);
+  shown.Find<QLineEdit>("ApertureHeight")->setText(height);
+  const QString text = shown.Find<QLabel>("DetectorShare")->text();
+  const std::vector<double> shares =
+      NumbersShown(text, QStringLiteral("on the detector: (\\S+) %\\s+off: (\\S+) %"));
+  if (outerRadius < 0) {
+    QVERIFY(shares.empty());
+    QVERIFY2(text.startsWith(QStringLiteral("Not a")), qPrintable(text));
+    QCOMPARE(shown.Curve("DensityView", "detector")->count(), 0);
+    return;
+  }
+  QCOMPARE(shares.size(), 2u);
+  // F at the angle the circle's edge is seen under, from the foil 1 m away.
+  auto circle = [&](double radiusMm) {
+    return shown.distribution.ShareWithin(std::atan(radiusMm / 1000));
+  };
+  const double tolerance = 5.01e-6 * 100;
+  QVERIFY2(shares[0] >= 100 * circle(innerRadius) - tolerance &&
+               shares[0] <= 100 * circle(outerRadius) + tolerance,
+           qPrintable(text));
+  QVERIFY(std::abs(shares[0] + shares[1] - 100) <= 2e-4);
+  // The radii: the share within each is what it names, to the digits shown.
+  const QString radii = shown.Find<QLabel>("DetectorRadii")->text();
+  const std::vector<double> r =
+      NumbersShown(radii, QStringLiteral("r50 = (\\S+) mm, r68 = (\\S+) mm, r90 = (\\S+) mm, "
+                                         "r95 = (\\S+) mm, r99 = (\\S+) mm"));
+  QCOMPARE(r.size(), 5u);
+  const double named[] = {0.50, 0.68, 0.90, 0.95, 0.99};
+  for (int i = 0; i < 5; ++i)
+    QVERIFY2(std::abs(circle(r[i]) - named[i]) < 2e-3 * (1 - named[i]) + 1e-3, qPrintable(radii));
+  // The detector's edges are drawn at the angles they are seen under.
+  QLineSeries* edges = shown.Curve("DensityView", "detector");
+  QCOMPARE(edges->count(), shape == 0 ? 2 : 4);
+  QCOMPARE(edges->at(0).x(),
+           std::atan2(width.toDouble() / 2000 * (shape == 0 ? 2 : 1), 1.0) * kDegreesPerRadian);
+}
+
+void DistributionWindowTest::PlotsSwitchToTheProjectedAngleAndTheSpot() {
+  ShownDistribution shown(kProtonsThroughNickel);
+  shown.Find<QLineEdit>("Distance")->setText(QStringLiteral("1"));
+  shown.Find<QLineEdit>("ApertureWidth")->setText(QStringLiteral("5"));
+  auto* against = shown.Find<QComboBox>("UpperPlot");
+  QChart* upper = shown.Chart("DensityView");
+  const double rowDegrees =
+      Tabulate(shown.distribution, shown.source.formThetaDegrees)[40].thetaDegrees;
+  const double thetaX = rowDegrees / kDegreesPerRadian;
+
+  against->setCurrentIndex(1);  // the projected angle
+  QLineSeries* density = shown.Curve("DensityView", "distribution");
+  QCOMPARE(upper->axes(Qt::Horizontal)[0]->titleText(), QStringLiteral("θx (degrees)"));
+  QCOMPARE(density->at(0).y(), 1.0);
+  QLineSeries* share = shown.Curve("ShareView", "share within");
+  for (const QPointF& point : share->points())
+    if (point.x() == rowDegrees)
+      QCOMPARE(point.y(), shown.distribution.ProjectedShareWithin(thetaX));
+
+  against->setCurrentIndex(2);  // the spot at L = 1 m
+  QCOMPARE(upper->axes(Qt::Horizontal)[0]->titleText(),
+           QStringLiteral("x on the detector plane (mm)"));
+  QCOMPARE(density->at(0), QPointF(0, 1));
+  bool found = false;
+  for (const QPointF& point : share->points()) {
+    if (std::abs(point.x() - std::tan(thetaX) * 1000) > 1e-12) continue;
+    QCOMPARE(point.y(), shown.distribution.ProjectedShareWithin(thetaX));
+    found = true;
+  }
+  QVERIFY(found);
+  QCOMPARE(shown.Curve("DensityView", "detector")->at(0).x(), 5.0);  // mm
 }
 
 void DistributionWindowTest::ConeSharesInsideAndOutside_data() {
@@ -238,9 +396,8 @@ void DistributionWindowTest::LegendShowsEveryLineWhenOpenedBeforeTheFirstCalcula
   QStringList shown;
   for (QLegendMarker* marker : chart->legend()->markers())
     if (marker->isVisible()) shown << marker->label();
-  QCOMPARE(shown,
-           (QStringList{"distribution", "Molière's expansion", "Gaussian", "single scattering",
-                        "form's θ", "exact 1/e angle", "cone", "detector's edge"}));
+  QCOMPARE(shown, (QStringList{"distribution", "Molière", "Gaussian", "Rutherford tail", "form's θ",
+                               "1/e angle", "cone", "detector"}));
   // Laid out as it is after a resize.
   const QRectF legend = chart->legend()->geometry();
   QVERIFY(legend.width() > 20 && legend.height() > 20 * shown.size());
@@ -291,7 +448,7 @@ void DistributionWindowTest::EveryLineIsToldApart() {
   std::set<QString> pens;
   int lines = 0;
   for (QAbstractSeries* series : shown.Chart("DensityView")->series()) {
-    if (series->name() == QStringLiteral("Molière's expansion") &&
+    if (series->name() == QStringLiteral("Molière") &&
         pens.count(Pen(static_cast<QLineSeries*>(series)->pen())))
       continue;  // the stretches of one curve
     pens.insert(Pen(static_cast<QLineSeries*>(series)->pen()));
@@ -316,7 +473,7 @@ void DistributionWindowTest::FitsA1280By1024ScreenAtScaleTwo() {
   QVERIFY2(smallest.width() <= 640 - 10 && smallest.height() <= 512 - 40,
            qPrintable(QStringLiteral("%1 x %2").arg(smallest.width()).arg(smallest.height())));
   shown.window.resize(smallest);
-  QApplication::processEvents();
+  QTest::qWait(50);  // laid out anew
   // Every axis title whole: Qt elides one longer than its axis.
   for (const char* view : {"DensityView", "ShareView"}) {
     QChart* chart = shown.Chart(view);

@@ -138,12 +138,18 @@ double DecadeBelow(const QList<QPointF>& curve, double fallback) {
   return std::pow(10.0, std::floor(std::log10(smallest)));
 }
 
+// About one labelled tick every so many pixels of the chart's width.
+constexpr double kPixelsPerInterval = 100;
+constexpr int kFewestIntervals = 2;
+constexpr int kMostIntervals = 8;
+
 // Ticks from 0 at a round step (1, 2 or 5 times a power of ten) that
-// divides [0, end] into 4 to 8 intervals, with minor ticks between: the same
-// `end` always gives the same axis.
-void SetRoundTicks(QValueAxis& axis, double end) {
+// divides [0, end] into more than half of `mostIntervals` and at most
+// `mostIntervals`, with minor ticks between: the same `end` at the same width
+// always gives the same axis, whatever was shown before.
+void SetRoundTicks(QValueAxis& axis, double end, int mostIntervals) {
   if (!(end > 0) || !std::isfinite(end)) end = 1;
-  const double rough = end / 8;
+  const double rough = end / mostIntervals;
   const double decade = std::pow(10.0, std::floor(std::log10(rough)));
   double step = 10 * decade;
   int minorTicks = 4;
@@ -190,15 +196,13 @@ DistributionCharts::DistributionCharts(QChartView& upperView, QChartView& lowerV
 
   density_ = AddSeries(*upper_, QStringLiteral("distribution"), DensityPen());
   for (int i = 0; i < kMoliereStretches; ++i)
-    moliere_.push_back(
-        AddSeries(*upper_, QStringLiteral("Molière's expansion"), MoliereExpansionPen()));
+    moliere_.push_back(AddSeries(*upper_, QStringLiteral("Molière"), MoliereExpansionPen()));
   gaussian_ = AddSeries(*upper_, QStringLiteral("Gaussian"), GaussianPen());
-  singleScattering_ =
-      AddSeries(*upper_, QStringLiteral("single scattering"), SingleScatteringPen());
+  singleScattering_ = AddSeries(*upper_, QStringLiteral("Rutherford tail"), SingleScatteringPen());
   formTheta_ = AddSeries(*upper_, QStringLiteral("form's θ"), FormThetaPen());
-  oneOverE_ = AddSeries(*upper_, QStringLiteral("exact 1/e angle"), OneOverEPen());
+  oneOverE_ = AddSeries(*upper_, QStringLiteral("1/e angle"), OneOverEPen());
   cone_ = AddSeries(*upper_, QStringLiteral("cone"), ConePen());
-  aperture_ = AddSeries(*upper_, QStringLiteral("detector's edge"), AperturePen());
+  aperture_ = AddSeries(*upper_, QStringLiteral("detector"), AperturePen());
 
   shareWithin_ = AddSeries(*lower_, QStringLiteral("share within"), DensityPen());
   shareBeyond_ = AddSeries(*lower_, QStringLiteral("share beyond"), DensityPen());
@@ -221,7 +225,7 @@ DistributionCharts::DistributionCharts(QChartView& upperView, QChartView& lowerV
 
   upperX_ = new QValueAxis;
   upperX_->setLabelFormat(QStringLiteral("%.3g"));
-  upperY_ = LogAxis(QStringLiteral("relative density"));
+  upperY_ = LogAxis(QStringLiteral("f / f(0)"));
   upper_->addAxis(upperX_, Qt::AlignBottom);
   upper_->addAxis(upperY_, Qt::AlignLeft);
   for (QAbstractSeries* series : upper_->series()) Attach(series, upperX_, upperY_);
@@ -256,28 +260,33 @@ DistributionCharts::DistributionCharts(QChartView& upperView, QChartView& lowerV
       AlignPlotAreas();
       PlaceCursor();
     });
+  QObject::connect(upper_, &QGraphicsWidget::geometryChanged, upper_, [this] { SetXTicks(); });
   SetLowerPlot(LowerPlot::kShareWithin);
   Clear();
 }
 
+void DistributionCharts::SetXTicks() {
+  const int intervals = std::clamp(static_cast<int>(upper_->size().width() / kPixelsPerInterval),
+                                   kFewestIntervals, kMostIntervals);
+  if (intervals == xIntervals_) return;
+  xIntervals_ = intervals;
+  SetRoundTicks(*upperX_, xEnd_, intervals);
+  SetRoundTicks(*lowerX_, xEnd_, intervals);
+  RedrawVerticalMarks();
+  PlaceCursor();
+}
+
 void DistributionCharts::AlignPlotAreas() {
-  // Where each plot area would start and end with the plain margins.
+  // Where each plot area would start with the plain margin.
   auto naturalLeft = [](const QChart& chart) {
     return chart.plotArea().left() - (chart.margins().left() - kChartMargin);
   };
-  auto naturalRight = [](const QChart& chart) {
-    return chart.plotArea().right() + (chart.margins().right() - kChartMargin);
-  };
   const qreal left = std::max(naturalLeft(*upper_), naturalLeft(*lower_));
-  const qreal right = std::min(naturalRight(*upper_), naturalRight(*lower_));
   for (QChart* chart : {upper_, lower_}) {
     QMargins margins = chart->margins();
-    const int wantedLeft = kChartMargin + static_cast<int>(std::lround(left - naturalLeft(*chart)));
-    const int wantedRight =
-        kChartMargin + static_cast<int>(std::lround(naturalRight(*chart) - right));
-    if (margins.left() == wantedLeft && margins.right() == wantedRight) continue;
-    margins.setLeft(wantedLeft);
-    margins.setRight(wantedRight);
+    const int wanted = kChartMargin + static_cast<int>(std::lround(left - naturalLeft(*chart)));
+    if (margins.left() == wanted) continue;
+    margins.setLeft(wanted);
     chart->setMargins(margins);
   }
 }
@@ -286,9 +295,9 @@ void DistributionCharts::Show(const DistributionCurves& curves) {
   upper_->setTitle(curves.densityTitle);
   upperX_->setTitleText(curves.xTitle);
   lowerX_->setTitleText(curves.xTitle);
-  const double end = curves.density.isEmpty() ? 1 : curves.density.back().x();
-  SetRoundTicks(*upperX_, end);
-  SetRoundTicks(*lowerX_, end);
+  xEnd_ = curves.density.isEmpty() ? 1 : curves.density.back().x();
+  xIntervals_ = 0;
+  SetXTicks();
 
   const double bottom = DecadeBelow(curves.density, kEmptyLogAxisBottom);
   upperY_->setRange(bottom, kLogAxisTop);
@@ -314,8 +323,9 @@ void DistributionCharts::Clear() {
     for (QAbstractSeries* series : chart->series()) static_cast<QLineSeries*>(series)->clear();
   formThetaX_.reset();
   oneOverEX_.reset();
-  SetRoundTicks(*upperX_, 1);
-  SetRoundTicks(*lowerX_, 1);
+  xEnd_ = 1;
+  xIntervals_ = 0;
+  SetXTicks();
   upperY_->setRange(kEmptyLogAxisBottom, kLogAxisTop);
   beyondY_->setRange(kEmptyLogAxisBottom, kLogAxisTop);
   cursor_.reset();

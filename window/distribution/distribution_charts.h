@@ -70,6 +70,10 @@ class DistributionCharts {
   const QLineSeries& LowerCurve() const;
 
  private:
+  // Round ticks on both x axes for the data and the chart's width.
+  void SetXTicks();
+  // Widens the left margin of one chart so that both plot areas start at
+  // the same x.
   void AlignPlotAreas();
   void PlaceCursor();
   void RedrawVerticalMarks();
@@ -103,6 +107,8 @@ class DistributionCharts {
   std::optional<double> formThetaX_;
   std::optional<double> oneOverEX_;
   LowerPlot lowerPlot_ = LowerPlot::kShareWithin;
+  double xEnd_ = 1;
+  int xIntervals_ = 0;  // as last set; 0 for none yet
 };
 
 }  // namespace veltrano

@@ -11,6 +11,8 @@
 #include <sstream>
 #include <string>
 
+#include "scattering/distribution/distribution_block.h"
+
 namespace veltrano {
 
 namespace {
@@ -103,9 +105,10 @@ QString WriteSvg(QWidget& picture, const QString& caption, const QString& path) 
   });
 }
 
-QString WriteTsv(const QString& preamble, const DistributionSource& source, const QString& path) {
+QString WriteTsv(const QString& preamble, const DistributionSource& source,
+                 const std::optional<Detector>& detector, const QString& path) {
   std::ostringstream block;
-  WriteDistributionBlock(block, 1, source, std::string());
+  WriteDistributionBlock(block, 1, source, std::string(), detector);
   const QByteArray text = preamble.toUtf8() + QByteArray::fromStdString(block.str());
   return SaveThrough(path, [&](QSaveFile& file) { return file.write(text) == text.size(); });
 }

@@ -8,7 +8,10 @@
 
 #include <QString>
 
-#include "scattering/distribution/distribution_block.h"
+#include <optional>
+
+#include "scattering/distribution/detector.h"
+#include "scattering/distribution/distribution_source.h"
 
 class QWidget;
 
@@ -24,7 +27,9 @@ QString WritePng(QWidget& picture, const QString& caption, double widthMm, int d
 QString WriteSvg(QWidget& picture, const QString& caption, const QString& path);
 // `preamble` (lines each starting with "# "), then the block
 // `veltrano-batch --distribution` prints for one input line that gives
-// `source`: the "# line 1: ..." line, the header and the rows.
-QString WriteTsv(const QString& preamble, const DistributionSource& source, const QString& path);
+// `source` (with `--detector` where a detector is given): the "# line 1: ..."
+// line, the header and the rows.
+QString WriteTsv(const QString& preamble, const DistributionSource& source,
+                 const std::optional<Detector>& detector, const QString& path);
 
 }  // namespace veltrano

@@ -12,6 +12,7 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "scattering/distribution/angle_units.h"
 #include "scattering/form/number_parsing.h"
 #include "window/distribution/distribution_export.h"
 #include "window/distribution/shown_number.h"
@@ -20,8 +21,11 @@ namespace veltrano {
 
 namespace {
 
-constexpr double kDegreesPerRadian = 180 / std::numbers::pi;
 constexpr int kShownDigits = 6;
+constexpr double kMillimetresPerMetre = 1000;
+// The detector plane lies across the beam: rows at or beyond this angle
+// never reach it.
+constexpr double kLastSpotAngleDegrees = 89;
 // The first size of the window; it may be made as small as its contents allow.
 constexpr QSize kFirstSize(1000, 720);
 
@@ -32,7 +36,7 @@ std::optional<double> HalfAngleRadians(const QString& text, bool inMilliradians,
   const std::optional<long double> value = TryParseNumber(text.toStdString(), format);
   if (!value || !std::isfinite(*value) || *value < 0) return std::nullopt;
   const double angle = static_cast<double>(*value);
-  const double radians = inMilliradians ? angle / 1000 : angle / kDegreesPerRadian;
+  const double radians = inMilliradians ? angle / 1000 : RadiansFromDegrees(angle);
   if (radians > std::numbers::pi * (1 + 1e-12)) return std::nullopt;
   return std::min(radians, std::numbers::pi);
 }
@@ -96,6 +100,20 @@ class PrintedLook {
   QPalette saved_;
 };
 
+// A length in metres from a field's text and its unit (`metresPerUnit`);
+// nullopt unless it is a finite number above 0.
+std::optional<double> LengthMetres(const QString& text, double metresPerUnit,
+                                   const NumberFormat& format) {
+  const std::optional<long double> value = TryParseNumber(text.toStdString(), format);
+  if (!value || !std::isfinite(*value) || !(*value > 0)) return std::nullopt;
+  const double metres = static_cast<double>(*value) * metresPerUnit;
+  if (!std::isfinite(metres) || !(metres > 0)) return std::nullopt;
+  return metres;
+}
+
+// The metres of one unit of the distance's choices: mm, cm, m.
+constexpr double kDistanceUnits[] = {1e-3, 1e-2, 1};
+
 }  // namespace
 
 DistributionWindow::DistributionWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
@@ -106,17 +124,27 @@ DistributionWindow::DistributionWindow(QWidget* owner) : QWidget(owner, Qt::Wind
     view->viewport()->setMouseTracking(true);
     view->viewport()->installEventFilter(this);
   }
-  // The detector's panel waits for the shares on a detector.
-  ui_.DetectorGroup->hide();
+  ui_.DistanceUnit->setCurrentIndex(2);           // m
+  ui_.ConeAngle->setFocus(Qt::OtherFocusReason);  // where typing first goes
 
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   escape->setContext(Qt::WindowShortcut);
   connect(escape, &QShortcut::activated, this, &QWidget::close);
 
+  auto guarded = [this](void (DistributionWindow::*step)()) {
+    return [this, step] { Guarded([&] { (this->*step)(); }); };
+  };
   connect(ui_.ConeAngle, &QLineEdit::textChanged, this,
-          [this] { Guarded([&] { ShowConeShare(); }); });
+          guarded(&DistributionWindow::ShowConeShare));
   connect(ui_.ConeUnit, &QComboBox::currentIndexChanged, this,
-          [this] { Guarded([&] { ShowConeShare(); }); });
+          guarded(&DistributionWindow::ShowConeShare));
+  for (QLineEdit* field : {ui_.Distance, ui_.ApertureWidth, ui_.ApertureHeight})
+    connect(field, &QLineEdit::textChanged, this, guarded(&DistributionWindow::ShowDetector));
+  for (QComboBox* choice : {ui_.DistanceUnit, ui_.ApertureShape})
+    connect(choice, &QComboBox::currentIndexChanged, this,
+            guarded(&DistributionWindow::ShowDetector));
+  connect(ui_.UpperPlot, &QComboBox::currentIndexChanged, this,
+          guarded(&DistributionWindow::DrawCurves));
   connect(ui_.LowerPlot, &QComboBox::currentIndexChanged, this, [this](int index) {
     Guarded([&] {
       charts_->SetLowerPlot(index == 0 ? LowerPlot::kShareWithin : LowerPlot::kShareBeyond);
@@ -156,6 +184,7 @@ void DistributionWindow::Follow(const FormCalculations& calculations) noexcept {
 void DistributionWindow::ShowFailure(const char* what) noexcept {
   try {
     distribution_.reset();
+    rows_.clear();
     charts_->Clear();
     for (QPushButton* button : {ui_.ExportPng, ui_.ExportSvg, ui_.ExportTsv})
       button->setEnabled(false);
@@ -170,6 +199,7 @@ void DistributionWindow::ShowFailure(const char* what) noexcept {
 
 void DistributionWindow::ShowCalculations() {
   distribution_.reset();
+  rows_.clear();
   if (const auto& source = calculations_.lastSuccessful) {
     try {
       distribution_.emplace(source->chiC, source->B);
@@ -177,28 +207,94 @@ void DistributionWindow::ShowCalculations() {
       // Not a distribution (χc or B out of range): shown as none.
     }
   }
-  if (distribution_) {
-    const double formTheta = calculations_.lastSuccessful->formThetaDegrees;
-    DistributionCurves curves;
-    curves.xTitle = QStringLiteral("θ (degrees)");
-    curves.densityTitle = QStringLiteral("Relative density S(ϑ)/S(0)");
-    for (const DistributionRow& row : Tabulate(*distribution_, formTheta)) {
-      curves.density << QPointF(row.thetaDegrees, row.relativeDensity);
-      curves.gaussian << QPointF(row.thetaDegrees, row.gaussianRelative);
-      curves.singleScattering << QPointF(row.thetaDegrees, row.singleScatteringRelative);
-      curves.shareWithin << QPointF(row.thetaDegrees, row.fractionWithin);
-      curves.shareBeyond << QPointF(row.thetaDegrees, 1 - row.fractionWithin);
-    }
-    curves.formTheta = formTheta;
-    curves.oneOverE = distribution_->OneOverEAngle() * kDegreesPerRadian;
-    charts_->Show(curves);
-  } else {
-    charts_->Clear();
-  }
+  if (distribution_)
+    rows_ = Tabulate(*distribution_, calculations_.lastSuccessful->formThetaDegrees,
+                     TableColumns::kWithProjected);
   for (QPushButton* button : {ui_.ExportPng, ui_.ExportSvg, ui_.ExportTsv})
     button->setEnabled(distribution_.has_value());
   ShowSummaryAndNote();
   ShowConeShare();
+  ShowDetector();  // draws the curves
+}
+
+DistributionWindow::Abscissa DistributionWindow::Shown() const {
+  const auto chosen = static_cast<Abscissa>(ui_.UpperPlot->currentIndex());
+  return chosen == Abscissa::kSpotAtL && !detector_ ? Abscissa::kSpaceAngle : chosen;
+}
+
+std::optional<double> DistributionWindow::XOfAngle(double radians) const {
+  if (Shown() != Abscissa::kSpotAtL) return DegreesFromRadians(radians);
+  if (!(DegreesFromRadians(radians) < kLastSpotAngleDegrees)) return std::nullopt;
+  return detector_->distance * std::tan(radians) * kMillimetresPerMetre;
+}
+
+DistributionCurves DistributionWindow::Curves(Abscissa abscissa) const {
+  DistributionCurves curves;
+  const AngularDistribution& distribution = *distribution_;
+  switch (abscissa) {
+    case Abscissa::kSpaceAngle:
+      curves.xTitle = QStringLiteral("θ (degrees)");
+      curves.densityTitle = QStringLiteral("Relative density f(θ)/f(0) of the space angle");
+      for (const DistributionRow& row : rows_) {
+        const double theta = RadiansFromDegrees(row.thetaDegrees);
+        curves.density << QPointF(row.thetaDegrees, row.relativeDensity);
+        curves.moliere << QPointF(row.thetaDegrees, row.moliereRelative);
+        curves.gaussian << QPointF(row.thetaDegrees, row.gaussianRelative);
+        curves.singleScattering << QPointF(row.thetaDegrees, row.singleScatteringRelative);
+        curves.shareWithin << QPointF(row.thetaDegrees, row.fractionWithin);
+        curves.shareBeyond << QPointF(row.thetaDegrees, distribution.ShareBeyond(theta));
+      }
+      break;
+    case Abscissa::kProjectedAngle:
+    case Abscissa::kSpotAtL: {
+      const bool spot = abscissa == Abscissa::kSpotAtL;
+      curves.xTitle =
+          spot ? QStringLiteral("x on the detector plane (mm)") : QStringLiteral("θx (degrees)");
+      curves.densityTitle = spot ? QStringLiteral("Relative density of the spot along x at L")
+                                 : QStringLiteral("Relative density of the projected angle θx");
+      const double atZero = distribution.ProjectedDensityPerRad(0);
+      for (const DistributionRow& row : rows_) {
+        if (spot && !(row.thetaDegrees < kLastSpotAngleDegrees)) break;
+        const double thetaX = RadiansFromDegrees(row.thetaDegrees);
+        const double x = *XOfAngle(thetaX);
+        // Per unit of x on the plane: dθx/dx = cos²θx / L.
+        const double perX = spot ? std::pow(std::cos(thetaX), 2) : 1;
+        curves.density << QPointF(x, row.projectedDensityPerRad * perX / atZero);
+        // The Gaussian of rms θ₀ in one plane has the same relative shape.
+        curves.gaussian << QPointF(x, row.gaussianRelative);
+        curves.shareWithin << QPointF(x, row.projectedFractionWithin);
+        curves.shareBeyond << QPointF(x, 1 - row.projectedFractionWithin);
+      }
+      break;
+    }
+  }
+  curves.formTheta = XOfAngle(RadiansFromDegrees(calculations_.lastSuccessful->formThetaDegrees));
+  curves.oneOverE = XOfAngle(distribution.OneOverEAngle());
+  return curves;
+}
+
+void DistributionWindow::DrawCurves() {
+  if (!distribution_) {
+    charts_->Clear();
+  } else {
+    charts_->Show(Curves(Shown()));
+  }
+  charts_->MarkCone(coneRadians_ && distribution_ ? XOfAngle(*coneRadians_) : std::nullopt);
+  std::vector<double> edges;
+  if (detector_ && distribution_) {
+    const Aperture& aperture = detector_->aperture;
+    const std::vector<double> halves =
+        aperture.shape == Aperture::Shape::kCircle
+            ? std::vector<double>{aperture.radius}
+            : std::vector<double>{aperture.width / 2, aperture.height / 2};
+    for (double half : halves) {
+      if (Shown() == Abscissa::kSpotAtL)
+        edges.push_back(half * kMillimetresPerMetre);
+      else
+        edges.push_back(DegreesFromRadians(std::atan2(half, detector_->distance)));
+    }
+  }
+  charts_->MarkAperture(edges);
   ShowReadout(std::nullopt);
 }
 
@@ -209,26 +305,30 @@ void DistributionWindow::ShowSummaryAndNote() {
   QStringList note;
   if (distribution_) {
     const DistributionSource& source = *calculations_.lastSuccessful;
-    const double oneOverE = distribution_->OneOverEAngle() * kDegreesPerRadian;
+    const double oneOverE = DegreesFromRadians(distribution_->OneOverEAngle());
     const double percentOff = 100 * (oneOverE / source.formThetaDegrees - 1);
-    // The Gaussian core's rms projected angle, θ₀ = θ / √2.
-    const double theta0Milliradians =
-        source.formThetaDegrees / kDegreesPerRadian / std::numbers::sqrt2 * 1000;
-    ui_.Summary->setText(QStringLiteral("χc = %1 rad   B = %2   θ₀ = %3 mrad   form's θ = %4°   "
-                                        "exact 1/e angle = %5° (%6%7 %)")
-                             .arg(shown(source.chiC), shown(source.B), shown(theta0Milliradians),
-                                  shown(source.formThetaDegrees), shown(oneOverE),
-                                  percentOff >= 0 ? QStringLiteral("+") : QString(),
-                                  ShownNumber(percentOff, 2, format)));
+    ui_.Summary->setText(
+        QStringLiteral("χc = %1 rad   B = %2   θ₀ = %3 mrad   form's θ = %4°   "
+                       "exact 1/e angle = %5° (%6%7 %)   unscattered: %8 %")
+            .arg(shown(source.chiC), shown(source.B),
+                 shown(distribution_->ProjectedRmsAngle() * 1000), shown(source.formThetaDegrees),
+                 shown(oneOverE), percentOff >= 0 ? QStringLiteral("+") : QString(),
+                 ShownNumber(percentOff, 2, format), shown(100 * distribution_->Unscattered())));
     if (calculations_.latestFailed)
       note << QStringLiteral(
           "The latest calculation in the main window failed: this window "
           "still shows the last successful one.");
+    const double tableEnd = rows_.empty() ? 0 : RadiansFromDegrees(rows_.back().thetaDegrees);
+    if (const std::optional<double> negative = MoliereNegativeFrom(*distribution_, tableEnd))
+      note << QStringLiteral(
+                  "Molière's expansion goes negative from θ = %1°: it is drawn dashed only "
+                  "where it is positive.")
+                  .arg(shown(DegreesFromRadians(*negative)));
     if (!distribution_->Trusted())
       note << QStringLiteral(
-                  "B = %1 is below %2: the foil is too thin for Molière's expansion "
-                  "to be trusted. The curve is computed all the same, but read it "
-                  "as a rough guide, the tail least of all.")
+                  "B = %1 is below %2: Molière's expansion is not to be trusted for so thin "
+                  "a foil. The solid curve, the small-angle transport solution, holds all the "
+                  "same.")
                   .arg(shown(source.B), shown(kMoliereTrustedFromB));
   } else if (calculations_.lastSuccessful) {
     ui_.Summary->setText(QString());
@@ -256,51 +356,136 @@ void DistributionWindow::ColourNote() {
 }
 
 void DistributionWindow::ShowConeShare() {
-  std::optional<double> halfAngle;
+  coneRadians_.reset();
   if (!distribution_) {
     ui_.ConeShare->setText(QString());
   } else if (ui_.ConeAngle->text().trimmed().isEmpty()) {
     ui_.ConeShare->setText(
         QStringLiteral("Type a half-angle to read the share inside and outside the cone."));
   } else {
-    halfAngle = HalfAngleRadians(ui_.ConeAngle->text(), ui_.ConeUnit->currentIndex() == 1,
-                                 calculations_.numberFormat);
-    if (!halfAngle) {
+    coneRadians_ = HalfAngleRadians(ui_.ConeAngle->text(), ui_.ConeUnit->currentIndex() == 1,
+                                    calculations_.numberFormat);
+    if (!coneRadians_) {
       ui_.ConeShare->setText(
           QStringLiteral("Not a half-angle: type a number from 0 to 180° (%1 mrad).")
               .arg(ShownNumber(std::numbers::pi * 1000, kShownDigits, calculations_.numberFormat)));
     } else {
-      const double inside = distribution_->ShareWithin(*halfAngle);
       auto percent = [&](double share) {
         return ShownDigits(100 * share, kShownDigits, calculations_.numberFormat);
       };
-      ui_.ConeShare->setText(
-          QStringLiteral("inside: %1 %   outside: %2 %").arg(percent(inside), percent(1 - inside)));
+      ui_.ConeShare->setText(QStringLiteral("inside: %1 %   outside: %2 %")
+                                 .arg(percent(distribution_->ShareWithin(*coneRadians_)),
+                                      percent(distribution_->ShareBeyond(*coneRadians_))));
     }
   }
-  charts_->MarkCone(halfAngle ? std::optional(*halfAngle * kDegreesPerRadian) : std::nullopt);
+  charts_->MarkCone(coneRadians_ && distribution_ ? XOfAngle(*coneRadians_) : std::nullopt);
 }
 
-void DistributionWindow::ShowReadout(std::optional<double> thetaDegrees) {
-  charts_->MarkCursor(thetaDegrees);
+std::optional<Detector> DistributionWindow::DetectorFromPanel(QString& problem) const {
+  problem.clear();
+  const NumberFormat& format = calculations_.numberFormat;
+  const bool circle = ui_.ApertureShape->currentIndex() == 0;
+  if (ui_.Distance->text().trimmed().isEmpty() || ui_.ApertureWidth->text().trimmed().isEmpty() ||
+      (!circle && ui_.ApertureHeight->text().trimmed().isEmpty()))
+    return std::nullopt;
+  Detector detector;
+  const std::optional<double> distance =
+      LengthMetres(ui_.Distance->text(), kDistanceUnits[ui_.DistanceUnit->currentIndex()], format);
+  const std::optional<double> width = LengthMetres(ui_.ApertureWidth->text(), 1e-3, format);
+  const std::optional<double> height =
+      circle ? width : LengthMetres(ui_.ApertureHeight->text(), 1e-3, format);
+  if (!distance)
+    problem = QStringLiteral("Not a distance: type a number above 0.");
+  else if (!width || !height)
+    problem = QStringLiteral("Not an aperture: type sizes above 0, in mm.");
+  if (!problem.isEmpty()) return std::nullopt;
+  detector.distance = *distance;
+  detector.aperture.shape = circle ? Aperture::Shape::kCircle : Aperture::Shape::kRectangle;
+  detector.aperture.radius = circle ? *width : 0;
+  detector.aperture.width = circle ? 0 : *width;
+  detector.aperture.height = circle ? 0 : *height;
+  return detector;
+}
+
+void DistributionWindow::ShowDetector() {
+  const bool circle = ui_.ApertureShape->currentIndex() == 0;
+  ui_.ApertureSizeLabel->setText(circle ? QStringLiteral("Radius (mm):")
+                                        : QStringLiteral("w × h (mm):"));
+  ui_.ApertureHeight->setVisible(!circle);
+  QString problem;
+  detector_ = DetectorFromPanel(problem);
+  const NumberFormat& format = calculations_.numberFormat;
+  if (!distribution_) {
+    ui_.DetectorShare->clear();
+    ui_.DetectorRadii->clear();
+  } else if (!detector_) {
+    ui_.DetectorShare->setText(
+        problem.isEmpty()
+            ? QStringLiteral("Type the distance L and the aperture to read the share on the "
+                             "detector and the spot's size.")
+            : problem);
+    ui_.DetectorRadii->clear();
+  } else {
+    const DetectorView view = ViewOnDetector(*distribution_, *detector_);
+    auto percent = [&](double share) { return ShownDigits(100 * share, kShownDigits, format); };
+    ui_.DetectorShare->setText(QStringLiteral("on the detector: %1 %   off: %2 %")
+                                   .arg(percent(view.on), percent(view.off)));
+    QStringList radii;
+    for (std::size_t i = 0; i < kSpotShares.size(); ++i) {
+      const double radius = view.spotRadii[i];
+      radii << QStringLiteral("r%1 = %2")
+                   .arg(std::lround(100 * kSpotShares[i]))
+                   .arg(std::isfinite(radius)
+                            ? ShownNumber(radius * kMillimetresPerMetre, 4, format) +
+                                  QStringLiteral(" mm")
+                            : QStringLiteral("beyond 90°"));
+    }
+    ui_.DetectorRadii->setText(QStringLiteral("Spot radii at L: ") +
+                               radii.join(QStringLiteral(", ")));
+  }
+  DrawCurves();
+}
+
+void DistributionWindow::ShowReadout(std::optional<double> x) {
+  charts_->MarkCursor(x);
   if (!distribution_) {
     ui_.Readout->setText(QString());
     return;
   }
-  if (!thetaDegrees) {
+  if (!x) {
     ui_.Readout->setText(QStringLiteral("Move the mouse over a plot to read the curve."));
     return;
   }
-  const double theta = *thetaDegrees / kDegreesPerRadian;
-  auto shown = [&](double value) {
-    return ShownNumber(value, kShownDigits, calculations_.numberFormat);
-  };
-  const double within = distribution_->ShareWithin(theta);
-  ui_.Readout->setText(
-      QStringLiteral("θ = %1°   relative density = %2   share within = %3   beyond = %4")
-          .arg(shown(*thetaDegrees), shown(distribution_->RelativeDensity(theta)),
-               ShownDigits(within, kShownDigits, calculations_.numberFormat),
-               ShownDigits(1 - within, kShownDigits, calculations_.numberFormat)));
+  const NumberFormat& format = calculations_.numberFormat;
+  auto shown = [&](double value) { return ShownNumber(value, kShownDigits, format); };
+  auto share = [&](double value) { return ShownDigits(value, kShownDigits, format); };
+  switch (Shown()) {
+    case Abscissa::kSpaceAngle: {
+      const double theta = RadiansFromDegrees(*x);
+      ui_.Readout->setText(
+          QStringLiteral("θ = %1°   relative density = %2   share within = %3   beyond = %4")
+              .arg(shown(*x), shown(distribution_->RelativeDensity(theta)),
+                   share(distribution_->ShareWithin(theta)),
+                   share(distribution_->ShareBeyond(theta))));
+      break;
+    }
+    case Abscissa::kProjectedAngle:
+    case Abscissa::kSpotAtL: {
+      const bool spot = Shown() == Abscissa::kSpotAtL;
+      const double thetaX = spot ? std::atan(*x / kMillimetresPerMetre / detector_->distance)
+                                 : RadiansFromDegrees(*x);
+      const double perX = spot ? std::pow(std::cos(thetaX), 2) : 1;
+      const double within = distribution_->ProjectedShareWithin(thetaX);
+      ui_.Readout->setText(
+          QStringLiteral("%1 = %2%3   relative density = %4   share within ± = %5   beyond = %6")
+              .arg(spot ? QStringLiteral("x") : QStringLiteral("θx"), shown(*x),
+                   spot ? QStringLiteral(" mm") : QStringLiteral("°"),
+                   shown(distribution_->ProjectedDensityPerRad(thetaX) * perX /
+                         distribution_->ProjectedDensityPerRad(0)),
+                   share(within), share(1 - within)));
+      break;
+    }
+  }
 }
 
 bool DistributionWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -354,8 +539,8 @@ bool DistributionWindow::ExportTo(ExportKind kind, const QString& path) {
       break;
     }
     case ExportKind::kTsv:
-      failure =
-          WriteTsv(QStringLiteral("# %1\n").arg(Caption()), *calculations_.lastSuccessful, path);
+      failure = WriteTsv(QStringLiteral("# %1\n").arg(Caption()), *calculations_.lastSuccessful,
+                         detector_, path);
       break;
   }
   if (failure.isEmpty()) return true;

@@ -8,6 +8,10 @@
 
 #include <optional>
 
+#include <vector>
+
+#include "scattering/distribution/angular_distribution.h"
+#include "scattering/distribution/detector.h"
 #include "scattering/distribution/distribution_table.h"
 #include "ui_distribution_window.h"
 #include "window/distribution/distribution_charts.h"
@@ -20,6 +24,8 @@ class DistributionWindow : public QWidget, public DistributionView {
 
  public:
   enum class ExportKind { kPng, kSvg, kTsv };
+  // What the plots are drawn against (the choices of "Against:").
+  enum class Abscissa { kSpaceAngle, kProjectedAngle, kSpotAtL };
 
   // A window of its own, owned by `owner` (may be null) and kept above it.
   explicit DistributionWindow(QWidget* owner = nullptr);
@@ -48,14 +54,27 @@ class DistributionWindow : public QWidget, public DistributionView {
   void ShowFailure(const char* what) noexcept;
   void ShowSummaryAndNote();
   void ColourNote();
+  void DrawCurves();
+  DistributionCurves Curves(Abscissa abscissa) const;
+  // The plots' x of a space or projected angle in radians (degrees, or mm on
+  // the detector plane); nullopt where it does not reach the plane.
+  std::optional<double> XOfAngle(double radians) const;
+  Abscissa Shown() const;
   void ShowConeShare();
-  void ShowReadout(std::optional<double> thetaDegrees);
+  // The detector from the panel, or nullopt with what is wrong in `problem`
+  // (empty when the panel is not filled in).
+  std::optional<Detector> DetectorFromPanel(QString& problem) const;
+  void ShowDetector();
+  void ShowReadout(std::optional<double> x);
   void AskAndExport(ExportKind kind);
 
   Ui::DistributionWindow ui_;
   std::optional<DistributionCharts> charts_;
   FormCalculations calculations_;
   std::optional<AngularDistribution> distribution_;
+  std::vector<DistributionRow> rows_;  // with the projected columns
+  std::optional<double> coneRadians_;
+  std::optional<Detector> detector_;
 };
 
 }  // namespace veltrano
