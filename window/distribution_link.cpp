@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "scattering/distribution/distribution_source.h"
+#include "window/expected_frame.h"
 #include "window/form_boxes.h"
 #include "window/form_context_menu.h"
 #include "window/tform1.h"
@@ -28,16 +29,18 @@ void PlaceBesideForm(QWidget& window, const TForm1& form) {
   const QRect screen = ScreenOf(&form)->availableGeometry();
   const QRect formFrame = form.frameGeometry();
   constexpr int kGap = 8;
-  constexpr int kTitleBar = 40;  // room for the frame the window manager adds
   const QSize size = window.size().boundedTo(screen.size() * 9 / 10);
   window.resize(size);
+  // The window is placed by its outer edge, with the frame the window
+  // manager says it will draw (none where nobody draws one).
+  const QSize outer = size.grownBy(ExpectedFrameMargins(window));
   int left = formFrame.right() + kGap;
-  if (left + size.width() > screen.right()) {
-    const int leftOfForm = formFrame.left() - kGap - size.width();
-    left = leftOfForm >= screen.left() ? leftOfForm : screen.right() - size.width() - kGap;
+  if (left + outer.width() > screen.right()) {
+    const int leftOfForm = formFrame.left() - kGap - outer.width();
+    left = leftOfForm >= screen.left() ? leftOfForm : screen.right() - outer.width() - kGap;
   }
   const int top = std::clamp(formFrame.top(), screen.top(),
-                             std::max(screen.top(), screen.bottom() - size.height() - kTitleBar));
+                             std::max(screen.top(), screen.bottom() + 1 - outer.height()));
   window.move(std::max(left, screen.left()), top);
 }
 
