@@ -26,16 +26,6 @@ std::string PlainNumber(double value) {
   return std::string(buffer.data(), result.ptr);
 }
 
-// Two significant digits of a value a double may not hold, "4.8e1996".
-std::string ShortNumber(long double value) {
-  std::array<char, 64> buffer{};
-  std::snprintf(buffer.data(), buffer.size(), "%.2Lg", value);
-  std::string text(buffer.data());
-  const size_t plus = text.find("e+");
-  if (plus != std::string::npos) text.erase(plus + 1, 1);
-  return text;
-}
-
 // Beyond this angle the small-angle theory (sin θ ≈ θ) is off by more than
 // 2 % in the solid angle.
 constexpr double kSmallAngleLimitDegrees = 20;

@@ -1,6 +1,9 @@
 #include "scattering/distribution/distribution_source.h"
 
+#include <array>
 #include <cmath>
+#include <cstdio>
+#include <limits>
 
 #include "scattering/form/boxes.h"
 
@@ -20,6 +23,23 @@ std::optional<DistributionSource> DistributionSourceOf(const CalculationOutcome&
     failure = "the calculation did not write all eight results";
     return std::nullopt;
   }
+  // The table is computed in doubles: a positive value beyond their range
+  // is named, not turned into an infinity or a zero.
+  struct Named {
+    Box box;
+    const char* name;
+    const char* unit;
+  };
+  for (const Named& named : {Named{Box::chi, "chi_c", " rad"}, Named{Box::B, "B", ""},
+                             Named{Box::theta, "theta", " deg"}}) {
+    const long double exact = *outcome.values[ResultIndex(named.box)];
+    if (exact > std::numeric_limits<double>::max() ||
+        (exact > 0 && exact < std::numeric_limits<double>::min())) {
+      failure = std::string(named.name) + " = " + ShortNumber(exact) + named.unit +
+                " is beyond the range of this table";
+      return std::nullopt;
+    }
+  }
   auto value = [&](Box box) { return static_cast<double>(*outcome.values[ResultIndex(box)]); };
   const DistributionSource source{value(Box::chi), value(Box::B), value(Box::theta)};
   if (!(std::isfinite(source.chiC) && source.chiC > 0 && std::isfinite(source.B) && source.B > 0 &&
@@ -28,6 +48,15 @@ std::optional<DistributionSource> DistributionSourceOf(const CalculationOutcome&
     return std::nullopt;
   }
   return source;
+}
+
+std::string ShortNumber(long double value) {
+  std::array<char, 64> buffer{};
+  std::snprintf(buffer.data(), buffer.size(), "%.2Lg", value);
+  std::string text(buffer.data());
+  const size_t plus = text.find("e+");
+  if (plus != std::string::npos) text.erase(plus + 1, 1);
+  return text;
 }
 
 }  // namespace veltrano

@@ -17,8 +17,13 @@ struct DistributionSource {
 
 // The source of a calculation that went through to θ, from the exact values
 // behind its texts; otherwise nullopt, and `failure` says why in words fit
-// for the user (the failed calculation's own messages among them).
+// for the user (the failed calculation's own messages among them, or which
+// value lies beyond the range of a double, "chi_c = 4.8e1996 rad is beyond
+// the range of this table").
 std::optional<DistributionSource> DistributionSourceOf(const CalculationOutcome& outcome,
                                                        std::string& failure);
+
+// Two significant digits of a value a double may not hold, "4.8e1996".
+std::string ShortNumber(long double value);
 
 }  // namespace veltrano

@@ -34,18 +34,20 @@ TEST_P(DistributionSourceOfOutcome, TakesTheExactValuesOrSaysWhyNot) {
   EXPECT_EQ(source->formThetaDegrees, exact(Box::theta));
 }
 
-INSTANTIATE_TEST_SUITE_P(Outcomes, DistributionSourceOfOutcome,
-                         ::testing::Values(SourceCase{"FiftyMeVProtonsThroughNickel",
-                                                      {"50", "28", "1", "58", "1", "1"},
-                                                      ""},
-                                           SourceCase{
-                                               "NegativeThickness",
-                                               {"50", "28", "1", "58", "-1", "1"},
-                                               "the calculation failed: hej zero | inny blad"},
-                                           SourceCase{"FoilTooThin",
-                                                      {"50", "28", "1", "58", "0.01", "1"},
-                                                      "the calculation failed: inny blad"}),
-                         test_support::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, DistributionSourceOfOutcome,
+    ::testing::Values(
+        SourceCase{"FiftyMeVProtonsThroughNickel", {"50", "28", "1", "58", "1", "1"}, ""},
+        SourceCase{"NegativeThickness",
+                   {"50", "28", "1", "58", "-1", "1"},
+                   "the calculation failed: hej zero | inny blad"},
+        SourceCase{"ChiCBeyondADouble",
+                   {"50", "28", "1", "58", "1e4000", "1"},
+                   "chi_c = 4.8e1996 rad is beyond the range of this table"},
+        SourceCase{"FoilTooThin",
+                   {"50", "28", "1", "58", "0.01", "1"},
+                   "the calculation failed: inny blad"}),
+    test_support::CaseName());
 
 TEST(DistributionSourceOfOutcome, NeedsAllEightBoxes) {
   CalculationOutcome outcome = Calculate({"50", "28", "1", "58", "1", "1"}, NumberFormat{});
