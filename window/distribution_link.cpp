@@ -3,15 +3,12 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QScreen>
 #include <QShortcut>
 
-#include <algorithm>
 #include <memory>
 #include <optional>
 
 #include "scattering/distribution/distribution_source.h"
-#include "window/expected_frame.h"
 #include "window/form_boxes.h"
 #include "window/form_context_menu.h"
 #include "window/tform1.h"
@@ -22,27 +19,6 @@ namespace veltrano {
 namespace {
 
 const QKeySequence kOpenKey(Qt::CTRL | Qt::Key_D);
-
-// First placed to the right of the form, or else to its left, top edges
-// level, and kept on the form's screen.
-void PlaceBesideForm(QWidget& window, const TForm1& form) {
-  const QRect screen = ScreenOf(&form)->availableGeometry();
-  const QRect formFrame = form.frameGeometry();
-  constexpr int kGap = 8;
-  const QSize size = window.size().boundedTo(screen.size() * 9 / 10);
-  window.resize(size);
-  // The window is placed by its outer edge, with the frame the window
-  // manager says it will draw (none where nobody draws one).
-  const QSize outer = size.grownBy(ExpectedFrameMargins(window));
-  int left = formFrame.right() + kGap;
-  if (left + outer.width() > screen.right()) {
-    const int leftOfForm = formFrame.left() - kGap - outer.width();
-    left = leftOfForm >= screen.left() ? leftOfForm : screen.right() - outer.width() - kGap;
-  }
-  const int top = std::clamp(formFrame.top(), screen.top(),
-                             std::max(screen.top(), screen.bottom() + 1 - outer.height()));
-  window.move(std::max(left, screen.left()), top);
-}
 
 }  // namespace
 
@@ -80,7 +56,8 @@ QWidget* DistributionLink::Open() {
     }
     window_ = view_->Window();
     view_->Follow(calculations_);
-    PlaceBesideForm(*window_, form_);
+    // First shown to the right of the form, or else to its left.
+    ShowBeside(*window_, form_, Side::kRight);
   }
   window_->show();
   window_->raise();

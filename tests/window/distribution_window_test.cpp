@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QGraphicsTextItem>
+#include <QProcess>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,10 +27,12 @@
 #include <sstream>
 
 #include "distribution_reference.h"
+#include "form_fixture.h"
 #include "modal_box_recorder.h"
 #include "scattering/distribution/distribution_block.h"
 #include "window/distribution/distribution_export.h"
 #include "window/distribution/distribution_window.h"
+#include "window/window_placement.h"
 
 namespace veltrano {
 
@@ -75,6 +79,54 @@ double Contrast(const QColor& a, const QColor& b) {
   return std::max(la, lb) / std::min(la, lb);
 }
 
+// The labels the legend shows whole, each within the legend's bounds.
+QStringList ShownLegendLabels(const QLegend& legend) {
+  const QRectF bounds = legend.sceneBoundingRect();
+  QStringList labels;
+  QList<QGraphicsItem*> items = legend.childItems();
+  while (!items.isEmpty()) {
+    QGraphicsItem* item = items.takeFirst();
+    items << item->childItems();
+    auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+    if (text != nullptr && text->isVisible() && bounds.contains(text->sceneBoundingRect()))
+      labels << text->toPlainText();
+  }
+  return labels;
+}
+
+const char* const kInFreshProcess = "VELTRANO_TEST_IN_FRESH_PROCESS";
+
+// Runs the current test case again in a fresh run of this program, on Qt's
+// offscreen platform with one screen of `screen` pixels at `scale`.
+bool RunsInFreshProcess(QSize screen, int scale) {
+  QTemporaryDir folder;
+  QFile settings(folder.filePath(QStringLiteral("screen.json")));
+  if (!settings.open(QIODevice::WriteOnly)) return false;
+  settings.write(QStringLiteral(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": %1,)"
+                                R"( "height": %2, "logicalDpi": 96, "logicalBaseDpi": 96}]})")
+                     .arg(screen.width())
+                     .arg(screen.height())
+                     .toUtf8());
+  settings.close();
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QString::fromLatin1(kInFreshProcess), QStringLiteral("1"));
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                     QStringLiteral("offscreen:configfile=") + settings.fileName());
+  environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
+  QProcess fresh;
+  fresh.setProcessEnvironment(environment);
+  fresh.setProcessChannelMode(QProcess::MergedChannels);
+  const QString testCase =
+      QStringLiteral("%1:%2").arg(QString::fromLatin1(QTest::currentTestFunction()),
+                                  QString::fromUtf8(QTest::currentDataTag()));
+  fresh.start(QCoreApplication::applicationFilePath(), {testCase});
+  if (!fresh.waitForFinished(60000)) return false;
+  const QByteArray output = fresh.readAll();
+  qInfo("%s", output.constData());
+  return fresh.exitStatus() == QProcess::NormalExit && fresh.exitCode() == 0 &&
+         output.contains("PASS   : ") && output.contains(QTest::currentTestFunction());
+}
+
 QString Pen(const QPen& pen) {
   return QStringLiteral("%1/%2").arg(pen.color().name()).arg(int(pen.style()));
 }
@@ -100,7 +152,8 @@ class DistributionWindowTest : public QObject {
   void LegendShowsEveryLineWhenOpenedBeforeTheFirstCalculation();
   void SameDataGiveTheSameAxes();
   void EveryLineIsToldApart();
-  void FitsA1280By1024ScreenAtScaleTwo();
+  void FitsTheScreenWithEveryTitleAndLegendEntry_data();
+  void FitsTheScreenWithEveryTitleAndLegendEntry();
   void EscapeClosesTheWindow();
   void ReadoutFollowsTheMouse();
   void ExportsAreWrittenForAPaper();
@@ -462,21 +515,58 @@ void DistributionWindowTest::EveryLineIsToldApart() {
   QCOMPARE(int(pens.size()), lines + 1);
 }
 
-void DistributionWindowTest::FitsA1280By1024ScreenAtScaleTwo() {
-  ShownDistribution shown({2e-3, 3.5, 0.3}, kProtonsThroughNickel);    // with a note
-  shown.Find<QLineEdit>("ConeAngle")->setText(QStringLiteral("181"));  // and a long answer
-  // At a scale of two, the logical screen is 640 × 512, less the window
-  // manager's frame and a panel.
-  const QSize smallest = shown.window.minimumSizeHint().expandedTo(shown.window.minimumSize());
-  qInfo("smallest window: %d x %d, %d x %d at scale 2", smallest.width(), smallest.height(),
-        2 * smallest.width(), 2 * smallest.height());
-  QVERIFY2(smallest.width() <= 640 - 10 && smallest.height() <= 512 - 40,
+void DistributionWindowTest::FitsTheScreenWithEveryTitleAndLegendEntry_data() {
+  QTest::addColumn<QSize>("screen");  // in the screen's pixels
+  QTest::addColumn<int>("scale");     // QT_SCALE_FACTOR
+  QTest::addColumn<bool>("withNote");
+  QTest::newRow("1280x1024 at scale 2") << QSize(1280, 1024) << 2 << false;
+  QTest::newRow("1280x1024 at scale 2, a note and a long answer") << QSize(1280, 1024) << 2 << true;
+  QTest::newRow("1024x768 at scale 1, a note and a long answer") << QSize(1024, 768) << 1 << true;
+  QTest::newRow("1920x1080 at scale 1") << QSize(1920, 1080) << 1 << false;
+}
+
+// Opened beside the form as the program opens it, then made as small as it
+// goes, on one screen of the given size and scale; a scale factor holds for
+// a whole run, so each case runs in a fresh run of this program.
+void DistributionWindowTest::FitsTheScreenWithEveryTitleAndLegendEntry() {
+  QFETCH(QSize, screen);
+  QFETCH(int, scale);
+  QFETCH(bool, withNote);
+  if (!qEnvironmentVariableIsSet(kInFreshProcess)) {
+    QVERIFY(RunsInFreshProcess(screen, scale));
+    return;
+  }
+  const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
+  QCOMPARE(desktop.size(), screen / scale);
+
+  ShownForm form;
+  CentreOnDesktop(*form);
+  auto* window = new DistributionWindow(&*form);  // as the link makes it
+  window->Follow({withNote ? DistributionSource{2e-3, 3.5, 0.3} : CoreSource(kProtonsThroughNickel),
+                  kProtonsThroughNickel,
+                  false,
+                  {}});
+  if (withNote) window->findChild<QLineEdit*>(QStringLiteral("ConeAngle"))->setText("181");
+  ShowBeside(*window, *form, Side::kRight);
+  QVERIFY(QTest::qWaitForWindowExposed(window));
+  qInfo("opened at %d,%d %d x %d, frame %d,%d %d x %d, on a desktop of %d x %d", window->x(),
+        window->y(), window->width(), window->height(), window->frameGeometry().x(),
+        window->frameGeometry().y(), window->frameGeometry().width(),
+        window->frameGeometry().height(), desktop.width(), desktop.height());
+  QVERIFY(window->frameGeometry() != window->geometry());  // the frame is counted
+  QVERIFY(desktop.contains(window->frameGeometry()));
+
+  // Room is left for a panel of the desktop's.
+  const QSize smallest = window->minimumSize().expandedTo(window->minimumSizeHint());
+  qInfo("smallest window: %d x %d", smallest.width(), smallest.height());
+  QVERIFY2(smallest.width() <= desktop.width() - 10 && smallest.height() <= desktop.height() - 40,
            qPrintable(QStringLiteral("%1 x %2").arg(smallest.width()).arg(smallest.height())));
-  shown.window.resize(smallest);
+  window->resize(smallest);
   QTest::qWait(50);  // laid out anew
-  // Every axis title whole: Qt elides one longer than its axis.
+  QCOMPARE(window->size(), smallest);
+  QVERIFY(desktop.contains(window->frameGeometry()));
   for (const char* view : {"DensityView", "ShareView"}) {
-    QChart* chart = shown.Chart(view);
+    QChart* chart = window->findChild<QChartView*>(QString::fromLatin1(view))->chart();
     for (QAbstractAxis* axis : chart->axes()) {
       if (!axis->isVisible()) continue;
       const double room = axis->orientation() == Qt::Horizontal ? chart->plotArea().width()
@@ -487,6 +577,16 @@ void DistributionWindowTest::FitsA1280By1024ScreenAtScaleTwo() {
           qPrintable(QStringLiteral("%1: %2 > %3").arg(axis->titleText()).arg(needed).arg(room)));
     }
   }
+  // Every entry of the legend whole and inside it: Qt drops the entries that
+  // do not fit below the last, and elides a label longer than its room.
+  QChart* chart = window->findChild<QChartView*>(QStringLiteral("DensityView"))->chart();
+  const QRectF legend = chart->legend()->sceneBoundingRect();
+  const QStringList shown = ShownLegendLabels(*chart->legend());
+  for (QLegendMarker* marker : chart->legend()->markers())
+    if (marker->isVisible())
+      QVERIFY2(shown.contains(marker->label()),
+               qPrintable(marker->label() + QStringLiteral(" not whole in ") + shown.join(u'|')));
+  QVERIFY(chart->sceneBoundingRect().contains(legend));
 }
 
 void DistributionWindowTest::EscapeClosesTheWindow() {

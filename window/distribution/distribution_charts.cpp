@@ -216,7 +216,7 @@ DistributionCharts::DistributionCharts(QChartView& upperView, QChartView& lowerV
   QLegend* legend = upper_->legend();
   legend->setAlignment(Qt::AlignRight);
   QFont legendFont = legend->font();
-  legendFont.setPointSizeF(legendFont.pointSizeF() * 0.9);
+  legendFont.setPointSizeF(legendFont.pointSizeF() * 0.8);
   legend->setFont(legendFont);
   for (QLegendMarker* marker : legend->markers())
     if (std::find(moliere_.begin() + 1, moliere_.end(), marker->series()) != moliere_.end())

@@ -1,6 +1,7 @@
 #include "window/distribution/distribution_window.h"
 
 #include <QFileDialog>
+#include <QLayout>
 #include <QKeySequence>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -192,6 +193,7 @@ void DistributionWindow::ShowFailure(const char* what) noexcept {
     ui_.Note->setText(QStringLiteral("This window could not show the distribution: %1")
                           .arg(QString::fromLocal8Bit(what)));
     ui_.Note->show();
+    KeepPlotsWhole();
   } catch (...) {
     // Nothing more can be said.
   }
@@ -215,6 +217,17 @@ void DistributionWindow::ShowCalculations() {
   ShowSummaryAndNote();
   ShowConeShare();
   ShowDetector();  // draws the curves
+  KeepPlotsWhole();
+}
+
+void DistributionWindow::KeepPlotsWhole() {
+  // The window system knows no height for a width: the window's least
+  // height is the one its layout needs at its least width, where the
+  // summary and the note wrap to the most lines, so that no narrowing
+  // squeezes the plots below their own least sizes.
+  QLayout* whole = layout();
+  whole->activate();
+  setMinimumHeight(whole->totalHeightForWidth(whole->totalMinimumSize().width()));
 }
 
 DistributionWindow::Abscissa DistributionWindow::Shown() const {

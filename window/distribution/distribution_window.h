@@ -54,6 +54,8 @@ class DistributionWindow : public QWidget, public DistributionView {
   void ShowFailure(const char* what) noexcept;
   void ShowSummaryAndNote();
   void ColourNote();
+  // Sets the window's least height for the texts it shows now.
+  void KeepPlotsWhole();
   void DrawCurves();
   DistributionCurves Curves(Abscissa abscissa) const;
   // The plots' x of a space or projected angle in radians (degrees, or mm on

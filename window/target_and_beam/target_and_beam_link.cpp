@@ -3,10 +3,7 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
-
-#include <algorithm>
 
 #include "window/form_boxes.h"
 #include "window/form_context_menu.h"
@@ -18,29 +15,6 @@ namespace veltrano {
 namespace {
 
 const QKeySequence kOpenKey(Qt::CTRL | Qt::Key_T);
-
-// Placed to the left of the form, or else to its right, top edges level;
-// where neither side has room, on the roomier side at the screen's edge, over
-// as little of the form as may be. (The window "Angular distribution" takes
-// the right first.)
-void PlaceBesideForm(QWidget& window, const TForm1& form) {
-  const QRect screen = ScreenOf(&form)->availableGeometry();
-  const QRect formFrame = form.frameGeometry();
-  constexpr int kGap = 8;
-  constexpr int kTitleBar = 40;  // room for the frame the window manager adds
-  const QSize size = window.size().boundedTo(screen.size() * 9 / 10);
-  window.resize(size);
-  const int roomLeft = formFrame.left() - kGap - screen.left();
-  const int roomRight = screen.right() - formFrame.right() - kGap;
-  int left = formFrame.left() - kGap - size.width();
-  if (roomLeft < size.width())
-    left = roomRight >= size.width() ? formFrame.right() + kGap
-           : roomRight > roomLeft    ? screen.right() - size.width()
-                                     : screen.left();
-  const int top = std::clamp(formFrame.top(), screen.top(),
-                             std::max(screen.top(), screen.bottom() - size.height() - kTitleBar));
-  window.move(left, top);
-}
 
 }  // namespace
 
@@ -65,7 +39,9 @@ TargetAndBeamWindow* TargetAndBeamLink::Open() {
   if (window_ == nullptr) {
     window_ = new TargetAndBeamWindow([this] { return form_.CurrentNumberFormat(); }, &form_);
     connect(window_, &TargetAndBeamWindow::FillRequested, this, &TargetAndBeamLink::FillForm);
-    PlaceBesideForm(*window_, form_);
+    // First shown to the left of the form, or else to its right: the window
+    // "Angular distribution" takes the right first.
+    ShowBeside(*window_, form_, Side::kLeft);
   }
   window_->Read();  // in the form's number format of now
   window_->show();
