@@ -15,19 +15,13 @@
 #include "form_fixture.h"
 #include "core_reference.h"
 #include "modal_box_recorder.h"
+#include "user_actions.h"
 #include "scattering/form/calculation.h"
 #include "tests/support/number_formats.h"
 
 namespace veltrano {
 
 namespace {
-
-bool LocaleInstalled(const char* name) {
-  locale_t locale = newlocale(LC_NUMERIC_MASK, name, locale_t{});
-  if (locale == locale_t{}) return false;
-  freelocale(locale);
-  return true;
-}
 
 // A style that decorates the standard buttons of dialogs with pictures from
 // the icon theme, as the styles of some desktops do.
@@ -179,18 +173,11 @@ void ClickTest::LocaleChangeAppliesFromTheNextPress() {
   if (!LocaleInstalled("de_DE.UTF-8")) QSKIP("the locale de_DE.UTF-8 is not installed");
   ShownForm form;
   form->Edit1->setText(QStringLiteral("50,5"));
-  const bool wasSet = qEnvironmentVariableIsSet("LC_ALL");
-  const QByteArray before = qgetenv("LC_ALL");
-  qputenv("LC_ALL", "de_DE.UTF-8");
-  QEvent localeChange(QEvent::LocaleChange);
-  QCoreApplication::sendEvent(qApp, &localeChange);
-
   ModalBoxRecorder boxes;
-  form->Button1->click();
-  if (wasSet)
-    qputenv("LC_ALL", before);
-  else
-    qunsetenv("LC_ALL");
+  {
+    RegionalSettings german("de_DE.UTF-8");
+    form->Button1->click();
+  }
   QVERIFY(boxes.Seen().isEmpty());
   QVERIFY(form->Edit7->text().startsWith(QStringLiteral("0,")));
 }

@@ -3,20 +3,18 @@
 // every press of "calculate", and keeping the last good calculation after a
 // failed one.
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QTest>
-#include <QTimer>
 
 #include "distribution_reference.h"
 #include "form_fixture.h"
 #include "modal_box_recorder.h"
+#include "user_actions.h"
 #include "window/distribution_link.h"
 
 namespace veltrano {
@@ -33,13 +31,6 @@ DistributionLink& LinkTo(TForm1& form) {
   return *new DistributionLink(form, QStringLiteral(DISTRIBUTION_PLUGIN_FOLDER));
 }
 
-QWidget* ShownDistributionWindow() {
-  for (QWidget* window : QApplication::topLevelWidgets())
-    if (window->isVisible() && window->windowTitle() == QStringLiteral("Angular distribution"))
-      return window;
-  return nullptr;
-}
-
 QString TextOf(QWidget* window, const char* label) {
   return window->findChild<QLabel*>(QString::fromLatin1(label))->text();
 }
@@ -47,31 +38,6 @@ QString TextOf(QWidget* window, const char* label) {
 bool ChartsLoaded() {
   QFile maps(QStringLiteral("/proc/self/maps"));
   return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6Charts");
-}
-
-// Right-clicks `widget` at `position`, then picks the entry from the context
-// menu that opens, as a user would, with the keyboard. Returns the menu's
-// entries (none when no menu opened).
-QStringList PickFromContextMenu(QWidget* widget, QPoint position) {
-  QStringList entries;
-  QTimer inMenu;  // polls until the menu's own event loop runs
-  QObject::connect(&inMenu, &QTimer::timeout, [&] {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (menu == nullptr) return;
-    inMenu.stop();
-    for (QAction* action : menu->actions()) {
-      if (action->isSeparator()) continue;
-      entries << action->text();
-      if (action->text() == kEntry) menu->setActiveAction(action);
-    }
-    QTest::keyClick(menu, Qt::Key_Return);
-  });
-  inMenu.start(10);
-  // What a right-click makes of itself; the form gets it from its labels and
-  // button, which do not take it.
-  QContextMenuEvent rightClick(QContextMenuEvent::Mouse, position, widget->mapToGlobal(position));
-  QApplication::sendEvent(widget, &rightClick);
-  return entries;
 }
 
 }  // namespace
@@ -156,7 +122,7 @@ void DistributionLinkTest::MissingOrStalePluginIsRefusedAndTheFormWorks() {
     QVERIFY2(boxes.Seen()[0].text.contains(reason), qPrintable(boxes.Seen()[0].text));
     QVERIFY(boxes.Seen()[0].text.contains(QStringLiteral("The main window works as before")));
   }
-  QCOMPARE(ShownDistributionWindow(), nullptr);
+  QCOMPARE(ShownWindowCaptioned(QStringLiteral("Angular distribution")), nullptr);
   QCOMPARE(link->Calculations().lastSuccessful.has_value(), false);
 
   // The form calculates as it always does.
@@ -189,14 +155,14 @@ void DistributionLinkTest::OpensByCtrlDAndTheContextMenus() {
   QWidget* target =
       control == QStringLiteral("TForm1") ? &*form : form->findChild<QWidget*>(control);
   QVERIFY(target != nullptr);
-  QCOMPARE(ShownDistributionWindow(), nullptr);
+  QCOMPARE(ShownWindowCaptioned(QStringLiteral("Angular distribution")), nullptr);
 
   if (rightClick.x() < 0) {
     target->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(target, Qt::Key_D, Qt::ControlModifier);
   } else {
     if (target == &*form) QCOMPARE(form->childAt(rightClick), nullptr);  // the bare form
-    const QStringList entries = PickFromContextMenu(target, rightClick);
+    const QStringList entries = PickFromContextMenu(target, rightClick, kEntry);
     QVERIFY2(entries.contains(kEntry), qPrintable(entries.join(u'|')));
     QCOMPARE(entries.size() > 1, menuKeepsCopy);
     if (menuKeepsCopy)
@@ -204,7 +170,7 @@ void DistributionLinkTest::OpensByCtrlDAndTheContextMenus() {
         return entry.contains(QStringLiteral("Copy"));
       }));
   }
-  QWidget* window = ShownDistributionWindow();
+  QWidget* window = ShownWindowCaptioned(QStringLiteral("Angular distribution"));
   QVERIFY(window != nullptr);
   QTRY_VERIFY(window->isActiveWindow());
   QCOMPARE(window->parentWidget(), &*form);  // closes and ends with the form

@@ -4,13 +4,13 @@
 // text; the next press that writes them shows them as it always did.
 #include <QAccessible>
 #include <QApplication>
-#include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
 
 #include "core_reference.h"
 #include "form_fixture.h"
 #include "modal_box_recorder.h"
+#include "user_actions.h"
 #include "window/earlier_results.h"
 
 namespace veltrano {
@@ -36,14 +36,6 @@ Face FaceOf(const QLineEdit& box) {
   return {box.palette().color(QPalette::Active, QPalette::Text),
           box.palette().color(QPalette::Inactive, QPalette::Text),
           box.testAttribute(Qt::WA_SetPalette), box.toolTip()};
-}
-
-QString Copied(QLineEdit* box) {
-  box->setFocus(Qt::OtherFocusReason);
-  QGuiApplication::clipboard()->clear();
-  QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
-  return QGuiApplication::clipboard()->text();
 }
 
 QString AccessibleValue(QLineEdit* box) {

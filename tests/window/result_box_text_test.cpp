@@ -5,7 +5,6 @@
 #include <QAccessible>
 #include <QAccessibleEditableTextInterface>
 #include <QApplication>
-#include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
 
@@ -14,6 +13,7 @@
 #include "core_reference.h"
 #include "form_fixture.h"
 #include "modal_box_recorder.h"
+#include "user_actions.h"
 #include "scattering/form/calculation.h"
 #include "tests/support/number_formats.h"
 #include "window/earlier_results.h"
@@ -21,14 +21,6 @@
 namespace veltrano {
 
 namespace {
-
-QString Copied(QLineEdit* box) {
-  box->setFocus(Qt::OtherFocusReason);
-  QGuiApplication::clipboard()->clear();
-  QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
-  return QGuiApplication::clipboard()->text();
-}
 
 // What a client on the accessibility bus can do to a line edit's text.
 using Forgery = std::function<void(QAccessibleInterface&)>;

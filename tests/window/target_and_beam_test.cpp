@@ -13,21 +13,19 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
-#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
-#include <QTimer>
 
 #include <cmath>
 
 #include "core_reference.h"
 #include "form_fixture.h"
 #include "modal_box_recorder.h"
+#include "user_actions.h"
 #include "scattering/distribution/distribution_source.h"
 #include "window/distribution_link.h"
 #include "window/target_and_beam/target_and_beam_link.h"
@@ -49,12 +47,6 @@ namespace {
 
 const QString kEntry = QString::fromUtf16(kOpenTargetAndBeamText);
 const QString kCaption = QStringLiteral("Target and beam");
-
-QWidget* ShownTargetAndBeamWindow() {
-  for (QWidget* window : QApplication::topLevelWidgets())
-    if (window->isVisible() && window->windowTitle() == kCaption) return window;
-  return nullptr;
-}
 
 template <typename Widget>
 Widget* Part(QWidget* window, const char* name) {
@@ -118,28 +110,6 @@ bool Agrees(const QString& shown, double reference, double relative) {
   return read && std::fabs(value - reference) <= relative * std::fabs(reference);
 }
 
-// Right-clicks `widget` at `position` and picks `pick` from the menu that
-// opens, with the keyboard. Returns the menu's entries.
-QStringList PickFromContextMenu(QWidget* widget, QPoint position, const QString& pick) {
-  QStringList entries;
-  QTimer inMenu;  // polls until the menu's own event loop runs
-  QObject::connect(&inMenu, &QTimer::timeout, [&] {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (menu == nullptr) return;
-    inMenu.stop();
-    for (QAction* action : menu->actions()) {
-      if (action->isSeparator()) continue;
-      entries << action->text();
-      if (action->text() == pick) menu->setActiveAction(action);
-    }
-    QTest::keyClick(menu, Qt::Key_Return);
-  });
-  inMenu.start(10);
-  QContextMenuEvent rightClick(QContextMenuEvent::Mouse, position, widget->mapToGlobal(position));
-  QApplication::sendEvent(widget, &rightClick);
-  return entries;
-}
-
 // Both links, as main() makes them (no distribution plugin is needed here).
 struct Links {
   explicit Links(TForm1& form)
@@ -165,6 +135,9 @@ class TargetAndBeamTest : public QObject {
   void BadInputIsNamedAndFillIsRefused();
   void TooltipsOfZAndANameTheCompound_data();
   void TooltipsOfZAndANameTheCompound();
+  void EscapeClosesTheWindow_data();
+  void EscapeClosesTheWindow();
+  void NumbersFollowALocaleChangeWhileOpen();
 };
 
 void TargetAndBeamTest::OpensByCtrlTAndTheContextMenus_data() {
@@ -199,7 +172,7 @@ void TargetAndBeamTest::OpensByCtrlTAndTheContextMenus() {
     QVERIFY2(distribution >= 0 && entries.indexOf(kEntry) == distribution + 1,
              qPrintable(entries.join(u'|')));
   }
-  QWidget* window = ShownTargetAndBeamWindow();
+  QWidget* window = ShownWindowCaptioned(kCaption);
   QVERIFY(window != nullptr);
   QCOMPARE(window, links.targetAndBeam.Window());
   QTRY_VERIFY(window->isActiveWindow());
@@ -446,6 +419,71 @@ void TargetAndBeamTest::TooltipsOfZAndANameTheCompound() {
   QTest::mouseClick(Part<QPushButton>(window, "FillButton"), Qt::LeftButton);
   QCOMPARE(form->Edit2->toolTip(), zTip);
   QCOMPARE(form->Edit4->toolTip(), aTip);
+}
+
+void TargetAndBeamTest::EscapeClosesTheWindow_data() {
+  QTest::addColumn<QString>("focus");  // where Esc is pressed
+  QTest::newRow("in the energy") << "Energy";
+  QTest::newRow("in the target") << "Target";
+  QTest::newRow("in the projectile's box") << "Projectile";
+  QTest::newRow("on the button") << "FillButton";
+}
+
+void TargetAndBeamTest::EscapeClosesTheWindow() {
+  QFETCH(QString, focus);
+  ShownForm form;
+  Links links(*form);
+  QWidget* window = links.targetAndBeam.Open();
+  Give(window, Entries{"p", "50", "MeV", "Mylar", "10", "µm"});
+  window->activateWindow();  // as a click on it would, after the completions
+  QTRY_COMPARE(QApplication::activeWindow(), window);
+  auto* control = window->findChild<QWidget*>(focus);
+  QVERIFY(control != nullptr);
+  control->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  QVERIFY(!window->isVisible());
+  QVERIFY(form->isVisible());
+
+  // Opened again, it is the same window with the same entries.
+  QCOMPARE(links.targetAndBeam.Open(), window);
+  QVERIFY(window->isVisible());
+  QCOMPARE(Part<QLineEdit>(window, "Target")->text(), QStringLiteral("Mylar"));
+  QVERIFY(Part<QPushButton>(window, "FillButton")->isEnabled());
+}
+
+// The form reads its separators anew when the regional settings change;
+// the window, open meanwhile, shows its numbers and the six texts with the
+// new ones, and a filling calculates.
+void TargetAndBeamTest::NumbersFollowALocaleChangeWhileOpen() {
+  if (!LocaleInstalled("de_DE.UTF-8")) QSKIP("the locale de_DE.UTF-8 is not installed");
+  ShownForm form;
+  Links links(*form);
+  QWidget* window = links.targetAndBeam.Open();
+  Give(window, Entries{"alpha", "5", "MeV/u", "Mylar", "10", "µm"});
+  auto* density = Part<QLabel>(window, "Density");
+  const QStringList before = ShownInputs(window);
+  QVERIFY2(before[1].startsWith(QStringLiteral("6.466")), qPrintable(before[1]));  // Z_eff
+  QVERIFY2(density->text().contains(QStringLiteral("1.4 g/cm³")), qPrintable(density->text()));
+
+  {
+    RegionalSettings german("de_DE.UTF-8");
+    QTRY_VERIFY2(ShownInputs(window)[1].startsWith(QStringLiteral("6,466")),
+                 qPrintable(ShownInputs(window).join(u'|')));
+    QStringList commas = before;
+    commas.replaceInStrings(QStringLiteral("."), QStringLiteral(","));
+    QCOMPARE(ShownInputs(window), commas);
+    QVERIFY2(density->text().contains(QStringLiteral("1,4 g/cm³")), qPrintable(density->text()));
+    auto* table = Part<QTableWidget>(window, "Composition");
+    QVERIFY2(table->item(0, 2)->text().startsWith(QStringLiteral("0,")),
+             qPrintable(table->item(0, 2)->text()));  // a mass fraction
+
+    QSignalSpy presses(&*form, &TForm1::Calculated);
+    QTest::mouseClick(Part<QPushButton>(window, "FillButton"), Qt::LeftButton);
+    QCOMPARE(presses.size(), 1);
+    QCOMPARE(presses.at(0).at(0).toBool(), true);
+    QCOMPARE(InputTexts(*form), commas);
+  }
+  QTRY_COMPARE(ShownInputs(window), before);  // and back
 }
 
 }  // namespace veltrano

@@ -1,10 +1,13 @@
 #include "window/target_and_beam/target_and_beam_window.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableWidgetItem>
 
 #include <cstdio>
@@ -57,7 +60,23 @@ TargetAndBeamWindow::TargetAndBeamWindow(std::function<NumberFormat()> numberFor
   for (QLineEdit* entry : {ui_.Energy, ui_.Target, ui_.Thickness})
     connect(entry, &QLineEdit::textChanged, this, &TargetAndBeamWindow::Read);
   connect(ui_.FillButton, &QPushButton::clicked, this, &TargetAndBeamWindow::RequestFill);
+
+  // Esc closes it, as it closes the window "Angular distribution"; it is
+  // hidden, not deleted, and opens again as it was.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  escape->setContext(Qt::WindowShortcut);
+  connect(escape, &QShortcut::activated, this, &QWidget::close);
   Read();
+}
+
+void TargetAndBeamWindow::changeEvent(QEvent* event) {
+  // The regional settings changed: the form reads its separators anew on
+  // the same event, which Qt gives the windows in no set order, so the
+  // entries are read again once every window has had it. The numbers shown
+  // and the six texts for the form then use the form's new separators.
+  if (event->type() == QEvent::LocaleChange)
+    QMetaObject::invokeMethod(this, &TargetAndBeamWindow::Read, Qt::QueuedConnection);
+  QWidget::changeEvent(event);
 }
 
 void TargetAndBeamWindow::Read() {

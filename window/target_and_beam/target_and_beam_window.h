@@ -22,8 +22,8 @@ class TargetAndBeamWindow : public QWidget {
 
  public:
   // A window of its own, owned by `owner` (may be null) and kept above it;
-  // numbers are written with the separators `numberFormat` gives at the
-  // time.
+  // numbers are read and written with the separators `numberFormat` gives
+  // at the time, and read again when the locale changes. Esc closes it.
   explicit TargetAndBeamWindow(std::function<NumberFormat()> numberFormat,
                                QWidget* owner = nullptr);
 
@@ -33,6 +33,9 @@ class TargetAndBeamWindow : public QWidget {
  public slots:
   // Reads the entries again and shows what they give.
   void Read();
+
+ protected:
+  void changeEvent(QEvent* event) override;
 
  signals:
   // "Fill the form" pressed with every entry read: the six texts are
