@@ -186,7 +186,7 @@ const CutNodes& Cut() {
   return nodes;
 }
 
-// Real-axis panels: the graded start up to 0.5, then equal panels until H is
+// Real-axis panels: the graded start up to 1, then 20-point panels until H is
 // below this, times u.
 constexpr double kRealAxisStart = 1;
 constexpr double kNegligibleRest = 1e-18;
@@ -220,17 +220,12 @@ TransportSolution::TransportSolution(double B) : b_(B) {
   singleWeight_ = meanCollisions_ < kLargestCollisionsWithUnscattered
                       ? std::exp(logCollisions - meanCollisions_)
                       : 0;
-  // Up to the angle ϑ the Bessel functions turn by at most 16 radians over
-  // a panel of width 16/ϑ, which 20 Gauss points integrate to the last digit
-  // (they are exact for polynomials of degree 39); wider than 3, the panels
-  // would no longer follow G itself.
-  const auto panelWidthUpTo = [](double angle) { return std::min(3.0, 16 / angle); };
-  BuildRealAxisNodes(panelWidthUpTo(kCutCandidates.back()));
+  BuildRealAxisNodes(kCutCandidates.back());
   cutFrom_ = ChooseCutFrom();
-  BuildRealAxisNodes(panelWidthUpTo(cutFrom_));
+  BuildRealAxisNodes(cutFrom_);
 }
 
-void TransportSolution::BuildRealAxisNodes(double panelWidth) {
+void TransportSolution::BuildRealAxisNodes(double largestAngle) {
   nodes_.clear();
   weightedRest_.clear();
   std::vector<double> weights;
@@ -255,9 +250,19 @@ void TransportSolution::BuildRealAxisNodes(double panelWidth) {
     const double g = -std::exp(-omega) * std::expm1(-collisionsTimesPhi);
     return singleWeight_ > 0 ? g - singleWeight_ * phi : g;
   };
+  // Panel widths. Up to the angle ϑ the Bessel functions turn by at most 16
+  // radians over a panel of width 16/ϑ, which 20 Gauss points integrate to
+  // the last digit (they are exact for polynomials of degree 39, and hold
+  // to 1e-15 up to 24 radians). G itself is analytic off the imaginary axis
+  // (its only cut, in u, is u² < 0), so a panel [u, u + w] sees it through
+  // an ellipse whose size grows with u/w: width 3 near the start, where the
+  // Gaussian core of many collisions varies fastest, and from there on half
+  // the distance from 0, which keeps the ellipse at ρ ≈ 10 (the first
+  // panels' is ρ ≈ 3) and follows the slow exponential tail of few
+  // collisions with a handful of panels in place of tens.
   double from = kRealAxisStart;
   for (;;) {
-    const double to = from + panelWidth;
+    const double to = from + std::min(16 / largestAngle, std::max(3.0, from / 2));
     AddPanel<20>(from, to, nodes_, weights);
     if (to > 4 && std::fabs(rest(to)) * to < kNegligibleRest) break;
     if (to > kLongestRealAxis) break;
@@ -291,8 +296,11 @@ double TransportSolution::ImaginaryPartOnCut(double s) const {
     imaginaryExponent = scale * std::numbers::pi * sums.plain;
   } else {
     const double halfPiY = std::numbers::pi / 2 * y;
-    realExponent = meanCollisions_ * (1 + halfPiY * boost::math::cyl_neumann(1, y));
-    imaginaryExponent = meanCollisions_ * halfPiY * boost::math::cyl_bessel_j(1, y);
+    // The C library's Y₁ and J₁, in double: Boost's work in long double at
+    // several times the cost, and its double versions give wrong values when
+    // built with -frounding-math, as this library is.
+    realExponent = meanCollisions_ * (1 + halfPiY * y1(y));
+    imaginaryExponent = meanCollisions_ * halfPiY * j1(y);
   }
   return -std::exp(-realExponent) * std::sin(imaginaryExponent);
 }
@@ -371,40 +379,30 @@ double TransportSolution::RealAxisProjectedShareWithin(double v) const {
   return share;
 }
 
-double TransportSolution::CutDensity(double reducedAngle) const {
+double TransportSolution::SumAlongCut(double angle, const std::vector<double>& kernel) const {
   const CutNodes& cut = Cut();
   double sum = 0;
-  const size_t count = cut.NodesFor(reducedAngle);
+  const size_t count = cut.NodesFor(angle);
   for (size_t j = 0; j < count; ++j)
-    sum += cut.weight[j] * cut.tK0[j] * ImaginaryPartOnCut(cut.t[j] / reducedAngle);
-  return -2 / std::numbers::pi * sum / reducedAngle / reducedAngle;
+    sum += cut.weight[j] * kernel[j] * ImaginaryPartOnCut(cut.t[j] / angle);
+  return sum;
+}
+
+double TransportSolution::CutDensity(double reducedAngle) const {
+  return -2 / std::numbers::pi * SumAlongCut(reducedAngle, Cut().tK0) / reducedAngle /
+         reducedAngle;
 }
 
 double TransportSolution::CutShareBeyond(double reducedAngle) const {
-  const CutNodes& cut = Cut();
-  double sum = 0;
-  const size_t count = cut.NodesFor(reducedAngle);
-  for (size_t j = 0; j < count; ++j)
-    sum += cut.weight[j] * cut.k1[j] * ImaginaryPartOnCut(cut.t[j] / reducedAngle);
-  return -2 / std::numbers::pi * sum;
+  return -2 / std::numbers::pi * SumAlongCut(reducedAngle, Cut().k1);
 }
 
 double TransportSolution::CutProjectedDensity(double v) const {
-  const CutNodes& cut = Cut();
-  double sum = 0;
-  const size_t count = cut.NodesFor(v);
-  for (size_t j = 0; j < count; ++j)
-    sum += cut.weight[j] * cut.expMinus[j] * ImaginaryPartOnCut(cut.t[j] / v);
-  return -sum / (std::numbers::pi * v);
+  return -SumAlongCut(v, Cut().expMinus) / (std::numbers::pi * v);
 }
 
 double TransportSolution::CutProjectedShareBeyond(double v) const {
-  const CutNodes& cut = Cut();
-  double sum = 0;
-  const size_t count = cut.NodesFor(v);
-  for (size_t j = 0; j < count; ++j)
-    sum += cut.weight[j] * cut.expOverT[j] * ImaginaryPartOnCut(cut.t[j] / v);
-  return -2 / std::numbers::pi * sum;
+  return -2 / std::numbers::pi * SumAlongCut(v, Cut().expOverT);
 }
 
 namespace {
