@@ -389,8 +389,7 @@ double TransportSolution::SumAlongCut(double angle, const std::vector<double>& k
 }
 
 double TransportSolution::CutDensity(double reducedAngle) const {
-  return -2 / std::numbers::pi * SumAlongCut(reducedAngle, Cut().tK0) / reducedAngle /
-         reducedAngle;
+  return -2 / std::numbers::pi * SumAlongCut(reducedAngle, Cut().tK0) / reducedAngle / reducedAngle;
 }
 
 double TransportSolution::CutShareBeyond(double reducedAngle) const {
