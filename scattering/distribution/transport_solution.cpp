@@ -141,26 +141,37 @@ void AddStartFromZero(double end, std::vector<double>& x, std::vector<double>& w
 // The nodes of the turned integrals, shared by every foil: in t = ϑs (or vs),
 // with the kernels' values at them. Panels end where the kernels have fallen
 // to e^(−t); the integral runs to the end of the panel that passes T(ϑ).
+// Each panel after the graded start carries two rules, 20 and 10 Gauss
+// points (see UsesCoarseRule); all nodes share one set of arrays.
 struct CutNodes {
+  struct Panel {
+    double from;
+    double to;
+    size_t fineBegin;    // the 20-point rule: [fineBegin, coarseBegin)
+    size_t coarseBegin;  // the 10-point rule: [coarseBegin, end)
+    size_t end;
+  };
   std::vector<double> t;
   std::vector<double> weight;
-  std::vector<double> tK0;         // t K₀(t)
-  std::vector<double> k1;          // K₁(t)
-  std::vector<double> expMinus;    // e^(−t)
-  std::vector<double> expOverT;    // e^(−t)/t
-  std::vector<size_t> panelEnd;    // index past the last node of each panel
-  std::vector<double> panelUpper;  // where each panel ends in t
+  std::vector<double> tK0;       // t K₀(t)
+  std::vector<double> k1;        // K₁(t)
+  std::vector<double> expMinus;  // e^(−t)
+  std::vector<double> expOverT;  // e^(−t)/t
+  size_t startEnd = 0;           // the graded start [0, 1]: nodes [0, startEnd)
+  std::vector<Panel> panels;
 
   CutNodes() {
     AddStartFromZero(1, t, weight);
-    panelEnd.push_back(t.size());
-    panelUpper.push_back(1);
+    startEnd = t.size();
     constexpr std::array<double, 14> kEnds{2, 4, 7, 11, 16, 22, 29, 37, 46, 56, 67, 79, 92, 100};
     double from = 1;
     for (const double to : kEnds) {
+      Panel panel{from, to, t.size(), 0, 0};
       AddPanel<20>(from, to, t, weight);
-      panelEnd.push_back(t.size());
-      panelUpper.push_back(to);
+      panel.coarseBegin = t.size();
+      AddPanel<10>(from, to, t, weight);
+      panel.end = t.size();
+      panels.push_back(panel);
       from = to;
     }
     for (const double node : t) {
@@ -171,19 +182,55 @@ struct CutNodes {
     }
   }
 
-  // The number of nodes for a reduced angle: up to T = 2ϑ² (where e^(s²/4 − ϑs)
-  // is smallest), at least 50 and at most 100 (K₀(100) ≈ 4e-45).
-  size_t NodesFor(double reducedAngle) const {
+  // The number of panels for a reduced angle: up to T = 2ϑ² (where
+  // e^(s²/4 − ϑs) is smallest), at least 50 and at most 100 (K₀(100) ≈ 4e-45).
+  size_t PanelsFor(double reducedAngle) const {
     const double upper = std::clamp(2 * reducedAngle * reducedAngle, 50.0, 100.0);
-    for (size_t i = 0; i < panelUpper.size(); ++i)
-      if (panelUpper[i] >= upper) return panelEnd[i];
-    return t.size();
+    for (size_t i = 0; i < panels.size(); ++i)
+      if (panels[i].to >= upper) return i + 1;
+    return panels.size();
   }
 };
 
 const CutNodes& Cut() {
   static const CutNodes nodes;
   return nodes;
+}
+
+// Whether 10 Gauss points suffice on a panel of the cut for this angle.
+// Im G = Im e^(−Ω) varies along the cut at the rate
+//   |dΩ/ds| = (π s / 2B) |H₀⁽¹⁾(y)|,  y = s/a,  |H₀⁽¹⁾|² = J₀² + Y₀²,
+// (from d/dy [y (Y₁ + i J₁)] = y (Y₀ + i J₀)), which grows with s (y |H₀|²
+// rises towards 2/π): for few collisions the phase Ω₀ (π/2) y J₁(y) turns
+// ever faster, for many e^(s²/4) steepens. In t = ϑs the rate is |dΩ/ds|/ϑ;
+// where it turns the integrand by at most 2 over half the panel, taken at
+// the panel's end, 10 points reach the same digits as 20 (they integrate
+// e^(iωx) over [−1, 1] to 6e-16 for ω = 2, where 20 points hold to ω = 12).
+// The kernels (e^(−t) and its kin) turn by up to 5 over the widest panels,
+// but only where they have fallen below e^(−29). Checked against 30-point
+// panels for B from 1 to 100 and every angle from the hand-over on: the
+// mixed rule is as close as the 20-point one, with some 40 % fewer nodes.
+bool UsesCoarseRule(const CutNodes::Panel& panel, double angle, double a, double b) {
+  constexpr double kLargestHalfTurn = 2;
+  const double s = panel.to / angle;
+  const double y = s / a;
+  const double rate = std::numbers::pi * s / (2 * b) * std::hypot(j0(y), y0(y)) / angle;
+  return rate * (panel.to - panel.from) / 2 <= kLargestHalfTurn;
+}
+
+// Calls visit(j) for every node j of the cut's rule for this angle.
+template <class Visit>
+void VisitCutNodes(double angle, double a, double b, Visit&& visit) {
+  const CutNodes& cut = Cut();
+  for (size_t j = 0; j < cut.startEnd; ++j) visit(j);
+  const size_t count = cut.PanelsFor(angle);
+  for (size_t p = 0; p < count; ++p) {
+    const CutNodes::Panel& panel = cut.panels[p];
+    const bool coarse = UsesCoarseRule(panel, angle, a, b);
+    const size_t begin = coarse ? panel.coarseBegin : panel.fineBegin;
+    const size_t end = coarse ? panel.end : panel.coarseBegin;
+    for (size_t j = begin; j < end; ++j) visit(j);
+  }
 }
 
 // Real-axis panels: the graded start up to 1, then 20-point panels until H is
@@ -349,12 +396,11 @@ TransportSolution::Values TransportSolution::CutValues(double reducedAngle) cons
   const CutNodes& cut = Cut();
   double densitySum = 0;
   double beyondSum = 0;
-  const size_t count = cut.NodesFor(reducedAngle);
-  for (size_t j = 0; j < count; ++j) {
+  VisitCutNodes(reducedAngle, a_, b_, [&](size_t j) {
     const double imaginary = cut.weight[j] * ImaginaryPartOnCut(cut.t[j] / reducedAngle);
     densitySum += cut.tK0[j] * imaginary;
     beyondSum += cut.k1[j] * imaginary;
-  }
+  });
   return {-2 / std::numbers::pi * densitySum / reducedAngle / reducedAngle,
           1 + 2 / std::numbers::pi * beyondSum};
 }
@@ -382,9 +428,9 @@ double TransportSolution::RealAxisProjectedShareWithin(double v) const {
 double TransportSolution::SumAlongCut(double angle, const std::vector<double>& kernel) const {
   const CutNodes& cut = Cut();
   double sum = 0;
-  const size_t count = cut.NodesFor(angle);
-  for (size_t j = 0; j < count; ++j)
+  VisitCutNodes(angle, a_, b_, [&](size_t j) {
     sum += cut.weight[j] * kernel[j] * ImaginaryPartOnCut(cut.t[j] / angle);
+  });
   return sum;
 }
 
