@@ -1,11 +1,6 @@
 #include "batch/batch_run.h"
 
-#include <istream>
-#include <ostream>
-#include <sstream>
-
-#include "scattering/distribution/distribution_block.h"
-#include "scattering/distribution/distribution_source.h"
+#include "batch/line_loop.h"
 #include "scattering/form/calculation.h"
 #include "scattering/form/error_box_text.h"
 #include "scattering/form/errors.h"
@@ -87,51 +82,17 @@ std::string EscapeControlCharacters(std::string_view text) {
 int RunBatch(std::istream& in, std::ostream& out, std::ostream& err, const NumberFormat& format,
              BatchOutput output, ControlCharacters controls,
              const std::optional<Detector>& detector) {
-  const bool distribution = output == BatchOutput::kDistribution;
-  const auto write = [&out, controls](const std::string& text) {
-    if (controls == ControlCharacters::kEscaped)
-      out << EscapeControlCharacters(text);
-    else
-      out << text;
-  };
-  int status = 0;
-  bool blockWritten = false;
-  std::string line;
-  for (long lineNumber = 1; std::getline(in, line); ++lineNumber) {
-    if (IsCopiedThrough(line)) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      write(line + '\n');
-      continue;
-    }
-    std::ostringstream block;
-    if (distribution && blockWritten) block << "\n\n";
-    blockWritten = true;
+  return RunLines(in, out, err, output, controls, detector, [&format](std::string_view line) {
+    LineCalculation calculation;
     const std::vector<std::string_view> fields = SplitFields(line);
-    if (fields.size() != 6) {
-      const std::string problem = "expected 6 TAB-separated fields (T, Z, z, A, t, a), found " +
-                                  std::to_string(fields.size());
-      err << "veltrano-batch: line " << lineNumber << ": " << problem << "\n";
-      if (distribution)
-        WriteDistributionBlock(block, lineNumber, std::nullopt, problem);
-      else
-        block << '\n';
-      write(block.str());
-      status = 1;
-      continue;
-    }
-    const CalculationOutcome outcome = CalculateOutcome(
-        {fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]}, format);
-    if (distribution) {
-      std::string failure;
-      const std::optional<DistributionSource> source = DistributionSourceOf(outcome, failure);
-      WriteDistributionBlock(block, lineNumber, source, failure, detector);
-      write(block.str());
-    } else {
-      write(OutcomeLine(outcome) + '\n');
-    }
-  }
-  out.flush();
-  return status;
+    if (fields.size() != 6)
+      calculation.problem = "expected 6 TAB-separated fields (T, Z, z, A, t, a), found " +
+                            std::to_string(fields.size());
+    else
+      calculation.outcome = CalculateOutcome(
+          {fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]}, format);
+    return calculation;
+  });
 }
 
 }  // namespace veltrano::batch

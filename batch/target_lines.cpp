@@ -1,13 +1,6 @@
 #include "batch/target_lines.h"
 
-#include <istream>
-#include <optional>
-#include <ostream>
-
-#include <sstream>
-
-#include "scattering/distribution/distribution_block.h"
-#include "scattering/distribution/distribution_source.h"
+#include "batch/line_loop.h"
 #include "scattering/targets/form_inputs.h"
 #include "scattering/targets/input_error.h"
 
@@ -50,63 +43,20 @@ std::array<std::string, 6> TargetLineInputs(std::string_view line, const NumberF
 int RunTargetBatch(std::istream& in, std::ostream& out, std::ostream& err,
                    const NumberFormat& format, BatchOutput output, ControlCharacters controls,
                    const std::optional<Detector>& detector) {
-  const bool distribution = output == BatchOutput::kDistribution;
-  const auto write = [&out, controls](const std::string& text) {
-    if (controls == ControlCharacters::kEscaped)
-      out << EscapeControlCharacters(text);
-    else
-      out << text;
-  };
-  int status = 0;
-  bool blockWritten = false;
-  std::string line;
-  for (long lineNumber = 1; std::getline(in, line); ++lineNumber) {
-    if (IsCopiedThrough(line)) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      write(line + '\n');
-      continue;
-    }
-    std::ostringstream block;
-    if (distribution && blockWritten) block << "\n\n";
-    blockWritten = true;
-    std::vector<std::string> notes;
-    std::optional<std::array<std::string, 6>> inputs;
-    std::string problem;
+  return RunLines(in, out, err, output, controls, detector, [&format](std::string_view line) {
+    LineCalculation calculation;
+    std::array<std::string, 6> six;
     try {
-      inputs = TargetLineInputs(line, format, notes);
+      six = TargetLineInputs(line, format, calculation.notes);
     } catch (const targets::InputError& error) {
-      problem = error.what();
+      calculation.problem = error.what();
+      return calculation;
     }
-    for (const std::string& note : notes)
-      err << "veltrano-batch: line " << lineNumber << ": note: " << EscapeControlCharacters(note)
-          << "\n";
-    if (!inputs) {
-      err << "veltrano-batch: line " << lineNumber << ": " << EscapeControlCharacters(problem)
-          << "\n";
-      if (distribution)
-        WriteDistributionBlock(block, lineNumber, std::nullopt, problem);
-      else
-        block << '\n';
-      write(block.str());
-      status = 1;
-      continue;
-    }
-    const std::array<std::string, 6>& six = *inputs;
-    const CalculationOutcome outcome =
+    calculation.outcome =
         CalculateOutcome({six[0], six[1], six[2], six[3], six[4], six[5]}, format);
-    if (distribution) {
-      std::string failure;
-      const std::optional<DistributionSource> source = DistributionSourceOf(outcome, failure);
-      WriteDistributionBlock(block, lineNumber, source, failure, detector);
-      write(block.str());
-    } else {
-      std::string text;
-      for (const std::string& input : six) text += input + '\t';
-      write(text + OutcomeLine(outcome) + '\n');
-    }
-  }
-  out.flush();
-  return status;
+    for (const std::string& input : six) calculation.resultsPrefix += input + '\t';
+    return calculation;
+  });
 }
 
 }  // namespace veltrano::batch

@@ -76,7 +76,8 @@ lock released.)doc";
 constexpr const char* kDistributionDoc =
     R"doc(The whole angular distribution behind a successful result.
 
-Molière's expansion in Bethe's form from the result's chi_c and B, tabulated
+The small-angle transport solution from the result's chi_c and B, with
+Molière's expansion beside it (the column "moliere_relative"), tabulated
 at the angles of `veltrano-batch --distribution`: a read-only mapping from
 the block's column names (DISTRIBUTION_COLUMNS: "theta_deg",
 "density_per_sr", ...) to float64 arrays holding the numbers the block

@@ -49,6 +49,9 @@ fail() {
   exit 1
 }
 step() { echo "package check: $* ($((SECONDS - started)) s)"; }
+# wait_until, process_ended and the close hook's steps, as the end-to-end
+# tests take them (they call fail above).
+source tests/e2e/close_hook_steps.sh
 
 [[ $(id -u) -eq 0 ]] || skip "not running as root (debootstrap and chroot need root)"
 command -v debootstrap >/dev/null || skip "debootstrap is not installed"
@@ -80,7 +83,11 @@ root=$work/root
 cache=$work/bookworm-minbase.tar.gz
 mkdir -p "$work"
 
+app=
 cleanup() {
+  # The window program, where a failed step left it running (a job that has
+  # ended and been waited for is no longer listed, so no other process is hit).
+  if [[ -n $app ]] && jobs -p | grep -qx "$app"; then kill "$app" 2>/dev/null || true; fi
   mountpoint -q "$root/proc" && umount "$root/proc"
   return 0
 }
@@ -139,19 +146,9 @@ chroot "$root" /usr/bin/env -i PATH=/usr/bin:/bin HOME=/root LANG=C.UTF-8 \
   XDG_RUNTIME_DIR=/run/user/0 QT_QPA_PLATFORM=offscreen \
   LD_PRELOAD="/tmp/$(basename "$close_hook")" veltrano 2>"$work/veltrano.log" &
 app=$!
-for _ in $(seq 400); do
-  grep -q '^shown: ' "$work/veltrano.log" && break
-  kill -0 "$app" 2>/dev/null || break
-  sleep 0.05
-done
-grep -qx 'shown: Veltrano 394x354 on offscreen' "$work/veltrano.log" || {
-  kill "$app" 2>/dev/null || true
-  fail "the window did not come up: $(cat "$work/veltrano.log")"
-}
-kill -USR1 "$app"
-status=0
-wait "$app" || status=$?
-[[ $status -eq 0 ]] || fail "veltrano ended with exit code $status: $(cat "$work/veltrano.log")"
+await_shown_through_hook "$work/veltrano.log" 'shown: Veltrano 394x354 on offscreen'
+close_through_hook "$work/veltrano.log"
+app=
 
 step "man veltrano, man veltrano-batch"
 in_root apt-get install -y -q man-db >>"$work/apt.log" 2>&1 || fail "could not install man-db"

@@ -109,7 +109,12 @@ void AddConvergentSeries(double x, MoliereTerms& terms) {
       withinSum[i] = withinSum[i] + partialSum[i] * t;
       partialSum[i] = partialSum[i] + c[i];
     }
-    // Past the peak of the Poisson weights, stop where they no longer count.
+    // Past the peak of the Poisson weights (j > x) they fall faster than
+    // geometrically, and the coefficients the sums use fall about like
+    // j^(−n−1), so what a weight below 1e-19 and all after it add is under
+    // the last bit of every sum for x < 64: running on by hundreds of terms
+    // changes no bit. A stop at 1e-16 would still be exact and one at 1e-15
+    // would not, so 1e-19 leaves a margin of a thousand.
     if (j > x && t < 1e-19) break;
   }
   for (int n = 1; n <= 2; ++n) {
@@ -133,6 +138,12 @@ void AddAsymptoticSeries(double x, MoliereTerms& terms) {
       term = term * Jet{{a * a, 2 * a, 1}} * (1 / (k * x));
       density = density + term;
       within = within + term * Jet{{1 / a, -1 / (a * a), 1 / (a * a * a)}};
+      // The terms shrink by (n+k)²/(kx) a step, slowly near the smallest, so
+      // the rest is several terms of about this one's size: a term below
+      // 1e-18 of the sum (a two-hundredth of a double's last bit) leaves a
+      // rest that changes no bit, where a stop at 1e-17 would leave errors of
+      // a few bits. It is also the size of the part of order e^(−x) that the
+      // expansion leaves out at x = 64, so more terms would gain nothing.
       if (LargestMagnitude(term) < 1e-18 * LargestMagnitude(density)) break;
     }
     const double sign = n == 1 ? 1 : -1;  // (−1)^(n+1)

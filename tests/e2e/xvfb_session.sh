@@ -28,22 +28,15 @@
 #                                batch_result for the same inputs
 #   close_veltrano               sends the close request, waits for the end and
 #                                fails unless the exit code is 0
-#   wait_until SECONDS COMMAND...
-#                                runs COMMAND every 50 ms until it succeeds;
-#                                fails after SECONDS
 #   fail MESSAGE                 ends the script with FAIL: MESSAGE
-#   close_hook_preload HOOK      the LD_PRELOAD value for the close hook
-#   await_shown_through_hook LOG SHOWN
-#                                for a program started with the close hook
-#                                ($app, its standard error in LOG): waits for
-#                                its "shown: " line and fails unless it is
-#                                SHOWN
-#   close_through_hook LOG       closes that window through its close box
-#                                (SIGUSR1 to the hook) and fails unless the
-#                                program ends with exit code 0
+# and, from close_hook_steps.sh (shared with the package check), wait_until,
+# process_ended and the close hook's steps close_hook_preload,
+# await_shown_through_hook and close_through_hook.
 #
 # Nothing waits a fixed time: the X server hands the program its input in
 # order, and every step that must see an effect polls for it.
+
+source "$(dirname "${BASH_SOURCE[0]}")/close_hook_steps.sh"
 
 tracked_pids=()
 
@@ -63,22 +56,6 @@ stop_tracked() {
 fail() {
   echo "FAIL: $*" >&2
   exit 1
-}
-
-wait_until() { # seconds command...
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    ((SECONDS <= deadline)) || return 1
-    sleep 0.05
-  done
-}
-
-# True once process $1 has ended (a child not yet reaped counts as ended).
-process_ended() {
-  local state
-  state=$(ps -o stat= -p "$1" 2>/dev/null) || return 0
-  [[ $state == Z* ]]
 }
 
 start_xvfb() {
@@ -218,33 +195,4 @@ close_veltrano() {
   local status=0
   wait "$app" || status=$?
   [[ $status -eq 0 ]] || fail "exit code $status after closing the window"
-}
-
-# LD_PRELOAD for the close hook (tests/e2e/close_hook.cpp): the hook, after
-# the sanitizer run-times it was built with, which must come first in a
-# process.
-close_hook_preload() { # hook
-  local runtimes
-  runtimes=$(ldd "$1" | awk '/lib(asan|ubsan)\.so/ { printf "%s ", $3 }')
-  echo "$runtimes$1"
-}
-
-await_shown_through_hook() { # log shown
-  local log=$1
-  shown_or_ended() { grep -q '^shown: ' "$log" || process_ended "$app"; }
-  wait_until 20 shown_or_ended || fail "the window did not come up within 20 s"
-  if ! grep -q '^shown: ' "$log"; then
-    local status=0
-    wait "$app" || status=$?
-    fail "the program ended with exit code $status before its window came up: $(cat "$log")"
-  fi
-  grep -qx "$2" "$log" || fail "unexpected window: $(grep '^shown: ' "$log")"
-}
-
-close_through_hook() { # log
-  kill -USR1 "$app"
-  wait_until 10 process_ended "$app" || fail "the program did not end after closing"
-  local status=0
-  wait "$app" || status=$?
-  [[ $status -eq 0 ]] || fail "exit code $status after closing the window: $(cat "$1")"
 }

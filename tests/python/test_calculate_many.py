@@ -97,31 +97,40 @@ class Errors(unittest.TestCase):
 
 
 class InterpreterLock(unittest.TestCase):
-    def test_other_threads_run_during_a_scan(self):
-        # With the lock held through the scan, the counting thread counts
-        # only in the switch intervals around it (about 10^5 here); with
-        # the lock released it counts all through the scan (about 10^7).
+    def test_another_thread_runs_python_inside_a_scan(self):
+        # Between bytecodes the main thread gives the lock up only when a
+        # waiting thread has asked for it for a whole switch interval. With
+        # an interval far longer than the test, a waiting thread can run
+        # only where a call releases the lock, so it runs before the scans
+        # are over only if a scan releases it. The scans stop as soon as it
+        # has run; holding the lock, all of them would pass and it would run
+        # after them. (The inputs are float64 already, so that numpy copies
+        # nothing on the way in.)
+        thicknesses = numpy.linspace(0.5, 500, 20_000)
+        go = threading.Event()
+        scans_over = False
+        ran_during_scans = None
+
+        def run_once_allowed():
+            nonlocal ran_during_scans
+            go.wait()
+            ran_during_scans = not scans_over
+
+        other = threading.Thread(target=run_once_allowed)
+        other.start()
         previous = sys.getswitchinterval()
-        sys.setswitchinterval(1e-4)
+        sys.setswitchinterval(1000)
         try:
-            done = threading.Event()
-            counts = []
-
-            def count():
-                n = 0
-                while not done.is_set():
-                    n += 1
-                counts.append(n)
-
-            counter = threading.Thread(target=count)
-            thicknesses = numpy.linspace(0.5, 500, 200_000)
-            counter.start()
-            veltrano.calculate_many(50, 28, 1, 58, thicknesses, 1)
-            done.set()
-            counter.join()
+            go.set()
+            for _ in range(100):
+                veltrano.calculate_many(50.0, 28.0, 1.0, 58.0, thicknesses, 1.0)
+                if ran_during_scans is not None:
+                    break
+            scans_over = True
         finally:
             sys.setswitchinterval(previous)
-        self.assertGreater(counts[0], 1_000_000)
+        other.join()
+        self.assertTrue(ran_during_scans)
 
 
 if __name__ == "__main__":
