@@ -96,8 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RectangleCase{"ThickFoil", kThickChiC, kThickB, 0.5, 20e-3, 10e-3},
                       RectangleCase{"ManyCollisionsSquare", kManyChiC, kManyB, 1, 10e-3, 10e-3},
                       RectangleCase{"ManyCollisionsStrip", kManyChiC, kManyB, 1, 0.1e-3, 100e-3},
-        RectangleCase{"GaussianCoreEdge", 1e-4, 100, 1, 4e-3, 3e-3},
-        RectangleCase{"GaussianCoreStrip", 1e-4, 100, 1, 0.3e-3, 6e-3}),
+                      RectangleCase{"GaussianCoreEdge", 1e-4, 100, 1, 4e-3, 3e-3},
+                      RectangleCase{"GaussianCoreStrip", 1e-4, 100, 1, 0.3e-3, 6e-3}),
     [](const ::testing::TestParamInfo<RectangleCase>& param) { return param.param.name; });
 
 // Each spot radius holds its share: F(arctan(r/L)) is the share, to the
