@@ -141,26 +141,37 @@ void AddStartFromZero(double end, std::vector<double>& x, std::vector<double>& w
 // The nodes of the turned integrals, shared by every foil: in t = ϑs (or vs),
 // with the kernels' values at them. Panels end where the kernels have fallen
 // to e^(−t); the integral runs to the end of the panel that passes T(ϑ).
+// Each panel after the graded start carries two rules, 20 and 10 Gauss
+// points (see UsesCoarseRule); all nodes share one set of arrays.
 struct CutNodes {
+  struct Panel {
+    double from;
+    double to;
+    size_t fineBegin;    // the 20-point rule: [fineBegin, coarseBegin)
+    size_t coarseBegin;  // the 10-point rule: [coarseBegin, end)
+    size_t end;
+  };
   std::vector<double> t;
   std::vector<double> weight;
-  std::vector<double> tK0;         // t K₀(t)
-  std::vector<double> k1;          // K₁(t)
-  std::vector<double> expMinus;    // e^(−t)
-  std::vector<double> expOverT;    // e^(−t)/t
-  std::vector<size_t> panelEnd;    // index past the last node of each panel
-  std::vector<double> panelUpper;  // where each panel ends in t
+  std::vector<double> tK0;       // t K₀(t)
+  std::vector<double> k1;        // K₁(t)
+  std::vector<double> expMinus;  // e^(−t)
+  std::vector<double> expOverT;  // e^(−t)/t
+  size_t startEnd = 0;           // the graded start [0, 1]: nodes [0, startEnd)
+  std::vector<Panel> panels;
 
   CutNodes() {
     AddStartFromZero(1, t, weight);
-    panelEnd.push_back(t.size());
-    panelUpper.push_back(1);
+    startEnd = t.size();
     constexpr std::array<double, 14> kEnds{2, 4, 7, 11, 16, 22, 29, 37, 46, 56, 67, 79, 92, 100};
     double from = 1;
     for (const double to : kEnds) {
+      Panel panel{from, to, t.size(), 0, 0};
       AddPanel<20>(from, to, t, weight);
-      panelEnd.push_back(t.size());
-      panelUpper.push_back(to);
+      panel.coarseBegin = t.size();
+      AddPanel<10>(from, to, t, weight);
+      panel.end = t.size();
+      panels.push_back(panel);
       from = to;
     }
     for (const double node : t) {
@@ -171,13 +182,13 @@ struct CutNodes {
     }
   }
 
-  // The number of nodes for a reduced angle: up to T = 2ϑ² (where e^(s²/4 − ϑs)
-  // is smallest), at least 50 and at most 100 (K₀(100) ≈ 4e-45).
-  size_t NodesFor(double reducedAngle) const {
+  // The number of panels for a reduced angle: up to T = 2ϑ² (where
+  // e^(s²/4 − ϑs) is smallest), at least 50 and at most 100 (K₀(100) ≈ 4e-45).
+  size_t PanelsFor(double reducedAngle) const {
     const double upper = std::clamp(2 * reducedAngle * reducedAngle, 50.0, 100.0);
-    for (size_t i = 0; i < panelUpper.size(); ++i)
-      if (panelUpper[i] >= upper) return panelEnd[i];
-    return t.size();
+    for (size_t i = 0; i < panels.size(); ++i)
+      if (panels[i].to >= upper) return i + 1;
+    return panels.size();
   }
 };
 
@@ -186,7 +197,43 @@ const CutNodes& Cut() {
   return nodes;
 }
 
-// Real-axis panels: the graded start up to 0.5, then equal panels until H is
+// Whether 10 Gauss points suffice on a panel of the cut for this angle.
+// Im G = Im e^(−Ω) varies along the cut at the rate
+//   |dΩ/ds| = (π s / 2B) |H₀⁽¹⁾(y)|,  y = s/a,  |H₀⁽¹⁾|² = J₀² + Y₀²,
+// (from d/dy [y (Y₁ + i J₁)] = y (Y₀ + i J₀)), which grows with s (y |H₀|²
+// rises towards 2/π): for few collisions the phase Ω₀ (π/2) y J₁(y) turns
+// ever faster, for many e^(s²/4) steepens. In t = ϑs the rate is |dΩ/ds|/ϑ;
+// where it turns the integrand by at most 2 over half the panel, taken at
+// the panel's end, 10 points reach the same digits as 20 (they integrate
+// e^(iωx) over [−1, 1] to 6e-16 for ω = 2, where 20 points hold to ω = 12).
+// The kernels (e^(−t) and its kin) turn by up to 5 over the widest panels,
+// but only where they have fallen below e^(−29). Checked against 30-point
+// panels for B from 1 to 100 and every angle from the hand-over on: the
+// mixed rule is as close as the 20-point one, with some 40 % fewer nodes.
+bool UsesCoarseRule(const CutNodes::Panel& panel, double angle, double a, double b) {
+  constexpr double kLargestHalfTurn = 2;
+  const double s = panel.to / angle;
+  const double y = s / a;
+  const double rate = std::numbers::pi * s / (2 * b) * std::hypot(j0(y), y0(y)) / angle;
+  return rate * (panel.to - panel.from) / 2 <= kLargestHalfTurn;
+}
+
+// Calls visit(j) for every node j of the cut's rule for this angle.
+template <class Visit>
+void VisitCutNodes(double angle, double a, double b, Visit&& visit) {
+  const CutNodes& cut = Cut();
+  for (size_t j = 0; j < cut.startEnd; ++j) visit(j);
+  const size_t count = cut.PanelsFor(angle);
+  for (size_t p = 0; p < count; ++p) {
+    const CutNodes::Panel& panel = cut.panels[p];
+    const bool coarse = UsesCoarseRule(panel, angle, a, b);
+    const size_t begin = coarse ? panel.coarseBegin : panel.fineBegin;
+    const size_t end = coarse ? panel.end : panel.coarseBegin;
+    for (size_t j = begin; j < end; ++j) visit(j);
+  }
+}
+
+// Real-axis panels: the graded start up to 1, then 20-point panels until H is
 // below this, times u.
 constexpr double kRealAxisStart = 1;
 constexpr double kNegligibleRest = 1e-18;
@@ -220,17 +267,12 @@ TransportSolution::TransportSolution(double B) : b_(B) {
   singleWeight_ = meanCollisions_ < kLargestCollisionsWithUnscattered
                       ? std::exp(logCollisions - meanCollisions_)
                       : 0;
-  // Up to the angle ϑ the Bessel functions turn by at most 16 radians over
-  // a panel of width 16/ϑ, which 20 Gauss points integrate to the last digit
-  // (they are exact for polynomials of degree 39); wider than 3, the panels
-  // would no longer follow G itself.
-  const auto panelWidthUpTo = [](double angle) { return std::min(3.0, 16 / angle); };
-  BuildRealAxisNodes(panelWidthUpTo(kCutCandidates.back()));
+  BuildRealAxisNodes(kCutCandidates.back());
   cutFrom_ = ChooseCutFrom();
-  BuildRealAxisNodes(panelWidthUpTo(cutFrom_));
+  BuildRealAxisNodes(cutFrom_);
 }
 
-void TransportSolution::BuildRealAxisNodes(double panelWidth) {
+void TransportSolution::BuildRealAxisNodes(double largestAngle) {
   nodes_.clear();
   weightedRest_.clear();
   std::vector<double> weights;
@@ -255,9 +297,19 @@ void TransportSolution::BuildRealAxisNodes(double panelWidth) {
     const double g = -std::exp(-omega) * std::expm1(-collisionsTimesPhi);
     return singleWeight_ > 0 ? g - singleWeight_ * phi : g;
   };
+  // Panel widths. Up to the angle ϑ the Bessel functions turn by at most 16
+  // radians over a panel of width 16/ϑ, which 20 Gauss points integrate to
+  // the last digit (they are exact for polynomials of degree 39, and hold
+  // to 1e-15 up to 24 radians). G itself is analytic off the imaginary axis
+  // (its only cut, in u, is u² < 0), so a panel [u, u + w] sees it through
+  // an ellipse whose size grows with u/w: width 3 near the start, where the
+  // Gaussian core of many collisions varies fastest, and from there on half
+  // the distance from 0, which keeps the ellipse at ρ ≈ 10 (the first
+  // panels' is ρ ≈ 3) and follows the slow exponential tail of few
+  // collisions with a handful of panels in place of tens.
   double from = kRealAxisStart;
   for (;;) {
-    const double to = from + panelWidth;
+    const double to = from + std::min(16 / largestAngle, std::max(3.0, from / 2));
     AddPanel<20>(from, to, nodes_, weights);
     if (to > 4 && std::fabs(rest(to)) * to < kNegligibleRest) break;
     if (to > kLongestRealAxis) break;
@@ -291,8 +343,11 @@ double TransportSolution::ImaginaryPartOnCut(double s) const {
     imaginaryExponent = scale * std::numbers::pi * sums.plain;
   } else {
     const double halfPiY = std::numbers::pi / 2 * y;
-    realExponent = meanCollisions_ * (1 + halfPiY * boost::math::cyl_neumann(1, y));
-    imaginaryExponent = meanCollisions_ * halfPiY * boost::math::cyl_bessel_j(1, y);
+    // The C library's Y₁ and J₁, in double: Boost's work in long double at
+    // several times the cost, and its double versions give wrong values when
+    // built with -frounding-math, as this library is.
+    realExponent = meanCollisions_ * (1 + halfPiY * y1(y));
+    imaginaryExponent = meanCollisions_ * halfPiY * j1(y);
   }
   return -std::exp(-realExponent) * std::sin(imaginaryExponent);
 }
@@ -341,12 +396,11 @@ TransportSolution::Values TransportSolution::CutValues(double reducedAngle) cons
   const CutNodes& cut = Cut();
   double densitySum = 0;
   double beyondSum = 0;
-  const size_t count = cut.NodesFor(reducedAngle);
-  for (size_t j = 0; j < count; ++j) {
+  VisitCutNodes(reducedAngle, a_, b_, [&](size_t j) {
     const double imaginary = cut.weight[j] * ImaginaryPartOnCut(cut.t[j] / reducedAngle);
     densitySum += cut.tK0[j] * imaginary;
     beyondSum += cut.k1[j] * imaginary;
-  }
+  });
   return {-2 / std::numbers::pi * densitySum / reducedAngle / reducedAngle,
           1 + 2 / std::numbers::pi * beyondSum};
 }
@@ -371,40 +425,29 @@ double TransportSolution::RealAxisProjectedShareWithin(double v) const {
   return share;
 }
 
-double TransportSolution::CutDensity(double reducedAngle) const {
+double TransportSolution::SumAlongCut(double angle, const std::vector<double>& kernel) const {
   const CutNodes& cut = Cut();
   double sum = 0;
-  const size_t count = cut.NodesFor(reducedAngle);
-  for (size_t j = 0; j < count; ++j)
-    sum += cut.weight[j] * cut.tK0[j] * ImaginaryPartOnCut(cut.t[j] / reducedAngle);
-  return -2 / std::numbers::pi * sum / reducedAngle / reducedAngle;
+  VisitCutNodes(angle, a_, b_, [&](size_t j) {
+    sum += cut.weight[j] * kernel[j] * ImaginaryPartOnCut(cut.t[j] / angle);
+  });
+  return sum;
+}
+
+double TransportSolution::CutDensity(double reducedAngle) const {
+  return -2 / std::numbers::pi * SumAlongCut(reducedAngle, Cut().tK0) / reducedAngle / reducedAngle;
 }
 
 double TransportSolution::CutShareBeyond(double reducedAngle) const {
-  const CutNodes& cut = Cut();
-  double sum = 0;
-  const size_t count = cut.NodesFor(reducedAngle);
-  for (size_t j = 0; j < count; ++j)
-    sum += cut.weight[j] * cut.k1[j] * ImaginaryPartOnCut(cut.t[j] / reducedAngle);
-  return -2 / std::numbers::pi * sum;
+  return -2 / std::numbers::pi * SumAlongCut(reducedAngle, Cut().k1);
 }
 
 double TransportSolution::CutProjectedDensity(double v) const {
-  const CutNodes& cut = Cut();
-  double sum = 0;
-  const size_t count = cut.NodesFor(v);
-  for (size_t j = 0; j < count; ++j)
-    sum += cut.weight[j] * cut.expMinus[j] * ImaginaryPartOnCut(cut.t[j] / v);
-  return -sum / (std::numbers::pi * v);
+  return -SumAlongCut(v, Cut().expMinus) / (std::numbers::pi * v);
 }
 
 double TransportSolution::CutProjectedShareBeyond(double v) const {
-  const CutNodes& cut = Cut();
-  double sum = 0;
-  const size_t count = cut.NodesFor(v);
-  for (size_t j = 0; j < count; ++j)
-    sum += cut.weight[j] * cut.expOverT[j] * ImaginaryPartOnCut(cut.t[j] / v);
-  return -2 / std::numbers::pi * sum;
+  return -2 / std::numbers::pi * SumAlongCut(v, Cut().expOverT);
 }
 
 namespace {

@@ -68,6 +68,9 @@ class TransportSolution {
 
  private:
   double ImaginaryPartOnCut(double s) const;
+  // Σ_j w_j kernel(t_j) Im G(−(t_j/angle)² + i0) over the cut's nodes t_j
+  // for this angle: the sum behind every integral along the cut.
+  double SumAlongCut(double angle, const std::vector<double>& kernel) const;
   Values RealAxisValues(double reducedAngle) const;
   Values CutValues(double reducedAngle) const;
   double RealAxisDensity(double reducedAngle) const;
@@ -78,7 +81,7 @@ class TransportSolution {
   double CutShareBeyond(double reducedAngle) const;
   double CutProjectedDensity(double v) const;
   double CutProjectedShareBeyond(double v) const;
-  void BuildRealAxisNodes(double panelWidth);
+  void BuildRealAxisNodes(double largestAngle);
   double ChooseCutFrom() const;
 
   double b_;
