@@ -60,6 +60,13 @@ constexpr double kLargestCollisionsWithUnscattered = 745;
 constexpr double kSeriesBelowX = 2;
 constexpr int kSeriesTerms = 24;
 
+// On the cut the series alternates (σ = −1 below). Up to y = 4 (q = 4) its
+// largest term is about 1 against a sum of order 0.1 to 1, so it keeps the
+// exponent Ω as well as Ω₀ (1 + (π/2) y Y₁(y)) does with the C library's
+// Y₁ (both within a few 1e-16 Ω₀), at a fraction of the cost of Y₁ and J₁;
+// sixteen terms reach the last digit there.
+constexpr double kCutSeriesBelowY = 4;
+
 struct SeriesCoefficients {
   std::array<double, kSeriesTerms> c{};
   std::array<double, kSeriesTerms> d{};
@@ -83,7 +90,8 @@ const SeriesCoefficients& Series() {
   return series;
 }
 
-// Σ c_k (σq)^k (d_k − ln q) and Σ c_k (σq)^k for 0 ≤ q < 1, σ = ±1.
+// Σ c_k (σq)^k (d_k − ln q) and Σ c_k (σq)^k for 0 ≤ q < 1 (σ = 1) or
+// 0 ≤ q < 4 (σ = −1), summed until the terms fall below the last digit.
 struct SeriesSums {
   double withLog;
   double plain;
@@ -335,7 +343,7 @@ double TransportSolution::ImaginaryPartOnCut(double s) const {
   const double y = s / a_;
   double realExponent = 0;  // Re Ω on the cut
   double imaginaryExponent = 0;
-  if (y < kSeriesBelowX) {
+  if (y < kCutSeriesBelowY) {
     const double logP = 2 * std::log(s / 2) - logA2_;
     const SeriesSums sums = SumSeries(logP, -1);
     const double scale = s * s / (4 * b_);
