@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
+
+#include <boost/math/quadrature/gauss_kronrod.hpp>
 
 #include "scattering/distribution/moliere_functions.h"
 
@@ -83,6 +86,47 @@ TEST_P(TransportSolutionOfB, IsADistribution) {
 
 INSTANTIATE_TEST_SUITE_P(FewToManyCollisions, TransportSolutionOfB,
                          ::testing::Values(1.0, 1.38, 2.0, 3.0, 4.5, 7.0, 10.0, 20.0, 100.0, 1e6));
+
+class ProjectedOfB : public ::testing::TestWithParam<double> {};
+
+// The projected angle's distribution: P positive and falling; 2∫₀^∞ P dv
+// is the scattered share 1 − e^(−Ω₀), and the share within ±v is the spike
+// plus 2∫₀^v P (both by Gauss–Kronrod, independently of the code's own
+// shares); far out P is the single-scattering tail of one plane,
+// ∫ 2/(B(v² + y²)²) dy / 2π = 1/(2Bv³), approached from above: the core's
+// spread adds about 3/v² to it and the tail's own about (6 ln v / B)/v².
+TEST_P(ProjectedOfB, IsTheDistributionOfOnePlane) {
+  const TransportSolution solution(GetParam());
+  const auto density = [&](double v) { return solution.ProjectedDensity(v); };
+  double last = solution.ProjectedDensity(0);
+  for (double v = 0.01; v < 1e3; v *= 1.1) {
+    const double p = solution.ProjectedDensity(v);
+    ASSERT_GT(p, 0) << v;
+    ASSERT_LE(p, last) << v;
+    last = p;
+  }
+  using Rule = boost::math::quadrature::gauss_kronrod<double, 61>;
+  const double scattered = 1 - solution.Unscattered();
+  EXPECT_NEAR(2 * Rule::integrate(density, 0, std::numeric_limits<double>::infinity(), 15, 1e-13),
+              scattered, 1e-11);
+  EXPECT_EQ(solution.ProjectedShareWithin(0), solution.Unscattered());
+  double from = 0;
+  double integral = 0;
+  for (const double v : {0.3, 1.0, 2.5, 6.0, 20.0, 100.0}) {
+    integral += Rule::integrate(density, from, v, 15, 1e-13);
+    from = v;
+    EXPECT_NEAR(solution.ProjectedShareWithin(v), solution.Unscattered() + 2 * integral, 1e-12)
+        << v;
+  }
+  for (const double v : {30.0, 100.0, 1e3, 1e4}) {
+    const double tail = solution.ProjectedDensity(v) * 2 * GetParam() * v * v * v;
+    EXPECT_GT(tail, 1) << v;
+    EXPECT_LT(tail, 1 + (4 + 7 * std::log(v) / GetParam()) / (v * v)) << v;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(FewToManyCollisions, ProjectedOfB,
+                         ::testing::Values(1.0, 1.38, 3.0, 5.24, 10.0, 20.0, 100.0));
 
 }  // namespace
 }  // namespace veltrano
