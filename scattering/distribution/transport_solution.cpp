@@ -70,6 +70,9 @@ constexpr double kCutSeriesBelowY = 4;
 struct SeriesCoefficients {
   std::array<double, kSeriesTerms> c{};
   std::array<double, kSeriesTerms> d{};
+  // c_k q^k < 1e-19 for q below this (k ≥ 1); the terms fall from k on for
+  // q < 4, so the sum may stop at the first such k.
+  std::array<double, kSeriesTerms> negligibleBelow{};
 
   SeriesCoefficients() {
     double factorials = 1;  // k! (k+1)!
@@ -81,6 +84,7 @@ struct SeriesCoefficients {
       }
       c[static_cast<size_t>(k)] = 1 / factorials;
       d[static_cast<size_t>(k)] = -2 * std::numbers::egamma + 2 * harmonic + 1.0 / (k + 1);
+      if (k > 0) negligibleBelow[static_cast<size_t>(k)] = std::pow(1e-19 * factorials, 1.0 / k);
     }
   }
 };
@@ -91,7 +95,7 @@ const SeriesCoefficients& Series() {
 }
 
 // Σ c_k (σq)^k (d_k − ln q) and Σ c_k (σq)^k for 0 ≤ q < 1 (σ = 1) or
-// 0 ≤ q < 4 (σ = −1), summed until the terms fall below the last digit.
+// 0 ≤ q < 4 (σ = −1), summed until the terms fall below 1e-19.
 struct SeriesSums {
   double withLog;
   double plain;
@@ -100,16 +104,21 @@ struct SeriesSums {
 SeriesSums SumSeries(double logQ, double sign) {
   const SeriesCoefficients& series = Series();
   const double q = std::exp(logQ);
-  SeriesSums sums{0, 0};
+  // How many terms reach the last digit, found first so that the sum itself
+  // runs without a test on every term.
+  size_t count = 1;
+  while (count < kSeriesTerms && q >= series.negligibleBelow[count]) ++count;
+  const double step = sign * q;
+  double withLog = 0;
+  double plain = 0;
   double power = 1;
-  for (size_t k = 0; k < kSeriesTerms; ++k) {
+  for (size_t k = 0; k < count; ++k) {
     const double term = series.c[k] * power;
-    sums.withLog += term * (series.d[k] - logQ);
-    sums.plain += term;
-    if (std::fabs(term) < 1e-18 * std::fabs(sums.plain)) break;
-    power *= sign * q;
+    withLog += term * (series.d[k] - logQ);
+    plain += term;
+    power *= step;
   }
-  return sums;
+  return {withLog, plain};
 }
 
 // Gauss–Legendre panels.
