@@ -50,7 +50,8 @@ int RunLines(std::istream& in, std::ostream& out, std::ostream& err, BatchOutput
       std::string failure;
       const std::optional<DistributionSource> source =
           DistributionSourceOf(*calculation.outcome, failure);
-      WriteDistributionBlock(block, lineNumber, source, failure, detector);
+      WriteDistributionBlock(block, lineNumber, source, failure, detector,
+                             calculation.foilThicknessMetres);
       write(block.str());
     } else {
       write(calculation.resultsPrefix + OutcomeLine(*calculation.outcome) + '\n');

@@ -23,6 +23,7 @@ struct LineCalculation {
   std::string problem;                        // why it cannot, when there is no outcome
   std::string resultsPrefix;                  // written before OutcomeLine in a results line
   std::vector<std::string> notes;             // told on `err` before the line's outcome
+  std::optional<double> foilThicknessMetres;  // where known: σx on the detector line
 };
 
 using LineCalculator = std::function<LineCalculation(std::string_view line)>;

@@ -17,7 +17,8 @@ namespace {
 constexpr std::string_view kHelp =
     R"(Usage: veltrano-batch [--decimal-separator S] [--group-separator S] < input
        veltrano-batch --distribution [--detector L,APERTURE] [--decimal-separator S] < input
-       veltrano-batch --targets [--distribution] [--decimal-separator S] < input
+       veltrano-batch --targets [--distribution [--detector L,APERTURE]]
+                      [--decimal-separator S] < input
 
 Computes the multiple scattering of charged particles in a thin foil, exactly
 as the Veltrano window does, for every line of standard input.
@@ -88,7 +89,13 @@ hold 50, 68, 90, 95 and 99 % of it), and two more columns:
 projected_density_per_rad (the density of the projected angle theta_x, per
 radian) and projected_fraction_within (the share with |theta_x| below the
 row's angle). The displacement inside the foil is neglected (the foil is
-taken thin against L).
+taken thin against L); with --targets, where the foil's geometric thickness
+t is known (a thickness given as a length, or a mass per area with the
+target's density, given or tabulated), the detector line ends with
+  , sigma_x=... m
+the rms lateral displacement at the back of the foil, sigma_x =
+theta_0 t / sqrt(3), theta_0 = theta_1/e / sqrt(2) the curve's rms projected
+angle, so that it can be weighed against the spot radii.
 
 Separators: the decimal and digit-group separators come from the regional
 settings (LC_ALL, then LC_NUMERIC, then LANG), as in the window.

@@ -3,6 +3,7 @@
 #include "batch/line_loop.h"
 #include "scattering/targets/form_inputs.h"
 #include "scattering/targets/input_error.h"
+#include "scattering/targets/quantities.h"
 
 namespace veltrano::batch {
 
@@ -22,6 +23,11 @@ auto InField(std::string_view name, Read read) {
 
 std::array<std::string, 6> TargetLineInputs(std::string_view line, const NumberFormat& format,
                                             std::vector<std::string>& notes) {
+  return ReadTargetLine(line, format, notes).inputs;
+}
+
+TargetLine ReadTargetLine(std::string_view line, const NumberFormat& format,
+                          std::vector<std::string>& notes) {
   const std::vector<std::string_view> fields = SplitFields(line);
   if (fields.size() != 4)
     throw targets::InputError(
@@ -36,8 +42,9 @@ std::array<std::string, 6> TargetLineInputs(std::string_view line, const NumberF
   if (!beam.massFromTable)
     notes.push_back("no tabulated mass for " + beam.name + ": its rest energy is taken as " +
                     std::to_string(beam.massNumber) + " u");
-  return InField("thickness",
-                 [&] { return targets::FormInputTexts(beam, energy, target, thickness, format); });
+  return {InField("thickness",
+                  [&] { return targets::FormInputTexts(beam, energy, target, thickness, format); }),
+          targets::ThicknessMetres(thickness, target)};
 }
 
 int RunTargetBatch(std::istream& in, std::ostream& out, std::ostream& err,
@@ -45,13 +52,15 @@ int RunTargetBatch(std::istream& in, std::ostream& out, std::ostream& err,
                    const std::optional<Detector>& detector) {
   return RunLines(in, out, err, output, controls, detector, [&format](std::string_view line) {
     LineCalculation calculation;
-    std::array<std::string, 6> six;
+    TargetLine read;
     try {
-      six = TargetLineInputs(line, format, calculation.notes);
+      read = ReadTargetLine(line, format, calculation.notes);
     } catch (const targets::InputError& error) {
       calculation.problem = error.what();
       return calculation;
     }
+    const std::array<std::string, 6>& six = read.inputs;
+    calculation.foilThicknessMetres = read.thicknessMetres;
     calculation.outcome =
         CalculateOutcome({six[0], six[1], six[2], six[3], six[4], six[5]}, format);
     for (const std::string& input : six) calculation.resultsPrefix += input + '\t';

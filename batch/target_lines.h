@@ -5,6 +5,7 @@
 
 #include <array>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,15 @@ namespace veltrano::batch {
 // mass that is the mass number times u.
 std::array<std::string, 6> TargetLineInputs(std::string_view line, const NumberFormat& format,
                                             std::vector<std::string>& notes);
+
+// The same six texts, and the foil's geometric thickness in metres where the
+// target's density is known (or the thickness is given as a length).
+struct TargetLine {
+  std::array<std::string, 6> inputs;
+  std::optional<double> thicknessMetres;
+};
+TargetLine ReadTargetLine(std::string_view line, const NumberFormat& format,
+                          std::vector<std::string>& notes);
 
 // Reads lines until the end of `in`. Empty and comment lines
 // (IsCopiedThrough) are copied as RunBatch copies them. For every other line

@@ -102,13 +102,18 @@ std::string DescribeAperture(const Aperture& aperture) {
 }
 
 void WriteDetectorLine(std::ostream& out, const AngularDistribution& distribution,
-                       const Detector& detector) {
+                       const Detector& detector, std::optional<double> foilThicknessMetres) {
   const DetectorView view = ViewOnDetector(distribution, detector);
   out << "# detector: L=" << PlainNumber(detector.distance)
       << " m, aperture=" << DescribeAperture(detector.aperture) << ", on=" << PlainNumber(view.on)
       << ", off=" << PlainNumber(view.off);
   for (size_t i = 0; i < kSpotShares.size(); ++i)
     out << ", r" << std::lround(kSpotShares[i] * 100) << '=' << PlainNumber(view.spotRadii[i])
+        << " m";
+  if (foilThicknessMetres)
+    out << ", sigma_x="
+        << PlainNumber(
+               LateralDisplacementRms(distribution.ProjectedRmsAngle(), *foilThicknessMetres))
         << " m";
   out << '\n';
 }
@@ -117,7 +122,8 @@ void WriteDetectorLine(std::ostream& out, const AngularDistribution& distributio
 
 void WriteDistributionBlock(std::ostream& out, long lineNumber,
                             const std::optional<DistributionSource>& source,
-                            const std::string& failure, const std::optional<Detector>& detector) {
+                            const std::string& failure, const std::optional<Detector>& detector,
+                            std::optional<double> foilThicknessMetres) {
   out << "# line " << std::to_string(lineNumber) << ": ";
   if (!source) {
     out << "no distribution: " << failure << '\n';
@@ -155,7 +161,7 @@ void WriteDistributionBlock(std::ostream& out, long lineNumber,
   if (10 * source->formThetaDegrees > kTableLastDegrees)
     out << "; rows stop at " << PlainNumber(kTableLastDegrees) << " deg";
   out << '\n';
-  if (detector) WriteDetectorLine(out, distribution, *detector);
+  if (detector) WriteDetectorLine(out, distribution, *detector, foilThicknessMetres);
   WriteHeader(out, projected);
   WriteRows(out, rows, projected);
 }

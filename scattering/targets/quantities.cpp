@@ -154,4 +154,24 @@ double ThicknessMgPerCm2(const Thickness& thickness, const Target& target) {
   return milligrams;
 }
 
+std::optional<double> ThicknessMetres(const Thickness& thickness, const Target& target) {
+  switch (thickness.unit) {
+    case ThicknessUnit::kNanometre:
+      return thickness.value * 1e-9;
+    case ThicknessUnit::kMicrometre:
+      return thickness.value * 1e-6;
+    case ThicknessUnit::kMillimetre:
+      return thickness.value * 1e-3;
+    case ThicknessUnit::kCentimetre:
+      return thickness.value * 1e-2;
+    case ThicknessUnit::kMicrogramPerCm2:
+    case ThicknessUnit::kMilligramPerCm2:
+    case ThicknessUnit::kGramPerCm2:
+      break;
+  }
+  if (!target.density) return std::nullopt;
+  // mg/cm² over g/cm³ is 1e-3 cm = 1e-5 m.
+  return ThicknessMgPerCm2(thickness, target) / *target.density * 1e-5;
+}
+
 }  // namespace veltrano::targets

@@ -1,6 +1,7 @@
 // Beam energies and target thicknesses with their units.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "scattering/targets/beam.h"
@@ -46,5 +47,9 @@ Thickness ParseThickness(std::string_view text);
 // The thickness in mg/cm²; a length needs the target's density, else
 // InputError.
 double ThicknessMgPerCm2(const Thickness& thickness, const Target& target);
+
+// The foil's geometric thickness in metres: a length as given, a mass per
+// area over the target's density; nullopt where that density is not known.
+std::optional<double> ThicknessMetres(const Thickness& thickness, const Target& target);
 
 }  // namespace veltrano::targets

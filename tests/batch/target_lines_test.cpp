@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <numbers>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -159,6 +161,55 @@ TEST(TargetBatch, DistributionBlocksAreTheSixFieldBatchs) {
             std::string::npos);
   EXPECT_EQ(run.status, 1);
 }
+
+// With a detector, the detector line ends with the rms displacement inside
+// the foil, σx = θ₀ t / √3 (θ₀ = θ_1/e / √2 of the curve), wherever the
+// foil's geometric thickness t is known: a length, or a mass per area with
+// the target's density (given or tabulated); otherwise the line ends with
+// r99 as the six-field batch writes it.
+struct DisplacementCase {
+  std::string line;
+  std::optional<double> thicknessMetres;
+};
+
+class DetectorLineOfATarget : public ::testing::TestWithParam<DisplacementCase> {};
+
+TEST_P(DetectorLineOfATarget, EndsWithTheDisplacementWhereTheThicknessIsKnown) {
+  std::istringstream in(GetParam().line + "\n");
+  std::ostringstream out, err;
+  const Detector detector{1, {Aperture::Shape::kCircle, 5e-3, 0, 0}};
+  ASSERT_EQ(RunTargetBatch(in, out, err, {}, BatchOutput::kDistribution,
+                           ControlCharacters::kAsTheyAre, detector),
+            0)
+      << err.str();
+  const std::vector<std::string> lines = Lines(out.str());
+  ASSERT_GT(lines.size(), 2u);
+  const std::string& detectorLine = lines[1];
+  ASSERT_TRUE(detectorLine.starts_with("# detector: L=1 m")) << detectorLine;
+  const size_t tail = detectorLine.find(", sigma_x=");
+  if (!GetParam().thicknessMetres) {
+    EXPECT_EQ(tail, std::string::npos) << detectorLine;
+    EXPECT_TRUE(detectorLine.ends_with(" m") && detectorLine.find(", r99=") != std::string::npos)
+        << detectorLine;
+    return;
+  }
+  ASSERT_NE(tail, std::string::npos) << detectorLine;
+  ASSERT_TRUE(detectorLine.ends_with(" m")) << detectorLine;
+  const double sigmaX = std::stod(detectorLine.substr(tail + 10));
+  const size_t e = lines[0].find("theta_1/e=");
+  ASSERT_NE(e, std::string::npos) << lines[0];
+  const double oneOverE = std::stod(lines[0].substr(e + 10)) * std::numbers::pi / 180;
+  const double expected =
+      oneOverE / std::numbers::sqrt2 * *GetParam().thicknessMetres / std::numbers::sqrt3;
+  EXPECT_NEAR(sigmaX, expected, 1e-13 * expected) << detectorLine;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KnownAndUnknownThickness, DetectorLineOfATarget,
+    ::testing::Values(DisplacementCase{"alpha\t5 MeV/u\tMylar\t12 um", 12e-6},
+                      DisplacementCase{"p\t50 MeV\tNi 8.9 g/cm3\t1 mg/cm2", 1e-5 / 8.9},
+                      DisplacementCase{"p\t50 MeV\tNi\t1 mg/cm2", 1e-5 / 8.902},
+                      DisplacementCase{"p\t50 MeV\tC10H8O4\t1 mg/cm2", std::nullopt}));
 
 }  // namespace
 }  // namespace veltrano::batch
