@@ -64,7 +64,7 @@ constexpr int kSeriesTerms = 24;
 // largest term is about 1 against a sum of order 0.1 to 1, so it keeps the
 // exponent Ω as well as Ω₀ (1 + (π/2) y Y₁(y)) does with the C library's
 // Y₁ (both within a few 1e-16 Ω₀), at a fraction of the cost of Y₁ and J₁;
-// sixteen terms reach the last digit there.
+// seventeen terms reach 1e-19 there.
 constexpr double kCutSeriesBelowY = 4;
 
 struct SeriesCoefficients {
@@ -223,10 +223,12 @@ const CutNodes& Cut() {
 // where it turns the integrand by at most 2 over half the panel, taken at
 // the panel's end, 10 points reach the same digits as 20 (they integrate
 // e^(iωx) over [−1, 1] to 6e-16 for ω = 2, where 20 points hold to ω = 12).
-// The kernels (e^(−t) and its kin) turn by up to 5 over the widest panels,
-// but only where they have fallen below e^(−29). Checked against 30-point
-// panels for B from 1 to 100 and every angle from the hand-over on: the
-// mixed rule is as close as the 20-point one, with some 40 % fewer nodes.
+// The kernels (e^(−t) and its kin) change by a factor of up to e⁵ over half
+// the widest panels, which 10 points follow to 5e-12 of those panels' share,
+// but only from t = 29 on, where the kernels are below e^(−29) and that share
+// is tiny. Checked against 30-point panels for B from 1 to 100 and every
+// angle from the hand-over on: the mixed rule is as close as the 20-point
+// one, with some 40 % fewer nodes.
 bool UsesCoarseRule(const CutNodes::Panel& panel, double angle, double a, double b) {
   constexpr double kLargestHalfTurn = 2;
   const double s = panel.to / angle;
