@@ -65,6 +65,12 @@ QWidget* DistributionLink::Open() {
   return window_;
 }
 
+void DistributionLink::TakeFilledFoil(const QStringList& inputs,
+                                      std::optional<double> thicknessMetres) {
+  filledInputs_ = inputs;
+  filledThicknessMetres_ = thicknessMetres;
+}
+
 void DistributionLink::TakeCalculation() {
   calculations_.numberFormat = form_.CurrentNumberFormat();
   std::string failure;
@@ -75,6 +81,8 @@ void DistributionLink::TakeCalculation() {
     calculations_.lastSuccessful = source;
     calculations_.inputs.clear();
     for (const Box box : kInputBoxes) calculations_.inputs << BoxEdit(form_, box)->text();
+    calculations_.foilThicknessMetres =
+        calculations_.inputs == filledInputs_ ? filledThicknessMetres_ : std::nullopt;
   }
   if (window_ != nullptr) view_->Follow(calculations_);
 }

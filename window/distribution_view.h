@@ -30,6 +30,11 @@ struct FormCalculations {
   bool latestFailed = false;
   // The separators the main window reads and writes numbers with.
   NumberFormat numberFormat;
+  // The foil's geometric thickness (metres), where that press calculated the
+  // six texts the window "Target and beam" last filled in and the target's
+  // density was known there; otherwise none, and the displacement inside the
+  // foil is only said to be neglected.
+  std::optional<double> foilThicknessMetres;
 };
 
 class DistributionView {

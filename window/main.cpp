@@ -20,10 +20,13 @@ int main(int argc, char** argv) {
     veltrano::TForm1 Form1;
     // Ctrl+D and the context menus open the angular distribution; Form1 owns
     // the link.
-    new veltrano::DistributionLink(Form1);
+    auto* distribution = new veltrano::DistributionLink(Form1);
     // Ctrl+T and the context menus open "Target and beam", which fills the
-    // form; Form1 owns this link too.
-    new veltrano::TargetAndBeamLink(Form1);
+    // form; Form1 owns this link too. The foil's thickness it knows goes to
+    // the distribution (the displacement inside the foil).
+    auto* targetAndBeam = new veltrano::TargetAndBeamLink(Form1);
+    QObject::connect(targetAndBeam, &veltrano::TargetAndBeamLink::Filled, distribution,
+                     &veltrano::DistributionLink::TakeFilledFoil);
     veltrano::CentreOnDesktop(Form1);
     Form1.show();
     return application.exec();

@@ -23,6 +23,9 @@
 #include <QtCharts/QLogValueAxis>
 #include <QtCharts/QValueAxis>
 
+#include <cmath>
+#include <numbers>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -47,7 +50,7 @@ struct ShownDistribution {
   ShownDistribution(DistributionSource source_, const QStringList& inputs_,
                     NumberFormat format = {})
       : source(source_), inputs(inputs_), distribution(source_.chiC, source_.B) {
-    window.Follow({source, inputs, false, std::move(format)});
+    window.Follow({source, inputs, false, std::move(format), std::nullopt});
     window.show();
   }
   template <typename T>
@@ -142,6 +145,8 @@ class DistributionWindowTest : public QObject {
   void CurveIsDrawnForEveryFoil();
   void DetectorPanelGivesTheShareOnIt_data();
   void DetectorPanelGivesTheShareOnIt();
+  void DetectorPanelSaysWhatOfTheFoilIsNeglected_data();
+  void DetectorPanelSaysWhatOfTheFoilIsNeglected();
   void PlotsSwitchToTheProjectedAngleAndTheSpot();
   void ConeSharesInsideAndOutside_data();
   void ConeSharesInsideAndOutside();
@@ -437,13 +442,54 @@ void DistributionWindowTest::NoteReadsInLightAndDarkPalettes() {
   QVERIFY2(contrast >= 4.5, qPrintable(QString::number(contrast)));
 }
 
+void DistributionWindowTest::DetectorPanelSaysWhatOfTheFoilIsNeglected_data() {
+  QTest::addColumn<double>("thicknessMetres");  // NaN: not known
+  QTest::newRow("thickness known: 1 mg/cm² of nickel") << 1e-5 / 8.902;
+  QTest::newRow("thickness known: 12 µm") << 12e-6;
+  QTest::newRow("thickness not known") << std::nan("");
+}
+
+// σx = θ₀ t / √3 where the foil's thickness came with the calculation; else
+// the panel says plainly that the displacement inside the foil is left out.
+void DistributionWindowTest::DetectorPanelSaysWhatOfTheFoilIsNeglected() {
+  QFETCH(double, thicknessMetres);
+  DistributionWindow window;
+  FormCalculations calculations{
+      CoreSource(kProtonsThroughNickel), kProtonsThroughNickel, false, {}, std::nullopt};
+  if (!std::isnan(thicknessMetres)) calculations.foilThicknessMetres = thicknessMetres;
+  window.Follow(calculations);
+  window.show();
+  auto* label = window.findChild<QLabel*>(QStringLiteral("FoilDisplacement"));
+  QVERIFY(label->text().isEmpty());  // no detector yet
+  window.findChild<QLineEdit*>(QStringLiteral("Distance"))->setText(QStringLiteral("1000"));
+  window.findChild<QLineEdit*>(QStringLiteral("ApertureWidth"))->setText(QStringLiteral("5"));
+  const QString text = label->text();
+  QVERIFY2(label->isVisible(), qPrintable(text));
+  if (std::isnan(thicknessMetres)) {
+    QVERIFY2(text.startsWith(QStringLiteral("The displacement inside the foil is neglected")),
+             qPrintable(text));
+    return;
+  }
+  const std::vector<double> shown = NumbersShown(
+      text, QStringLiteral("Displacement inside the foil \\(t = (\\S+) µm\\): σx = (\\S+) mm rms"));
+  QCOMPARE(shown.size(), 2u);
+  QVERIFY2(std::fabs(shown[0] - thicknessMetres * 1e6) <= 5e-4 * thicknessMetres * 1e6,
+           qPrintable(text));
+  const AngularDistribution distribution(calculations.lastSuccessful->chiC,
+                                         calculations.lastSuccessful->B);
+  const double theta0 = distribution.OneOverEAngle() / std::numbers::sqrt2;
+  const double sigmaXMm = theta0 * thicknessMetres / std::numbers::sqrt3 * 1e3;
+  QVERIFY2(std::fabs(shown[1] - sigmaXMm) <= 5e-4 * sigmaXMm, qPrintable(text));
+}
+
 void DistributionWindowTest::LegendShowsEveryLineWhenOpenedBeforeTheFirstCalculation() {
   DistributionWindow window;
   window.Follow({});
   window.resize(1100, 800);
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
-  window.Follow({CoreSource(kProtonsThroughNickel), kProtonsThroughNickel, false, {}});
+  window.Follow(
+      {CoreSource(kProtonsThroughNickel), kProtonsThroughNickel, false, {}, std::nullopt});
   QApplication::processEvents();
   QChart* chart = window.findChild<QChartView*>(QStringLiteral("DensityView"))->chart();
   QStringList shown;
@@ -467,9 +513,9 @@ void DistributionWindowTest::SameDataGiveTheSameAxes() {
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
   const FormCalculations nickel{
-      CoreSource(kProtonsThroughNickel), kProtonsThroughNickel, false, {}};
+      CoreSource(kProtonsThroughNickel), kProtonsThroughNickel, false, {}, std::nullopt};
   const QStringList thinner{"50", "28", "1", "58", "0.08", "1"};
-  const FormCalculations thin{CoreSource(thinner), thinner, false, {}};
+  const FormCalculations thin{CoreSource(thinner), thinner, false, {}, std::nullopt};
   auto axes = [&] {
     QStringList described;
     for (const char* view : {"DensityView", "ShareView"}) {

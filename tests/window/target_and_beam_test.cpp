@@ -113,8 +113,10 @@ bool Agrees(const QString& shown, double reference, double relative) {
 // Both links, as main() makes them (no distribution plugin is needed here).
 struct Links {
   explicit Links(TForm1& form)
-      : distribution(*new DistributionLink(form, {})),
-        targetAndBeam(*new TargetAndBeamLink(form)) {}
+      : distribution(*new DistributionLink(form, {})), targetAndBeam(*new TargetAndBeamLink(form)) {
+    QObject::connect(&targetAndBeam, &TargetAndBeamLink::Filled, &distribution,
+                     &DistributionLink::TakeFilledFoil);
+  }
   DistributionLink& distribution;
   TargetAndBeamLink& targetAndBeam;
 };
@@ -247,15 +249,21 @@ void TargetAndBeamTest::TypedEntriesShowTheSixInputsAndTheComposition() {
 
 void TargetAndBeamTest::FillTheFormCalculatesAsTypingTheSixTexts_data() {
   QTest::addColumn<Entries>("entries");
-  QTest::newRow("p, 50 MeV, 1 mg/cm² nickel") << Entries{"p", "50", "MeV", "Ni", "1", "mg/cm²"};
+  QTest::addColumn<double>("thicknessMetres");  // NaN: the density is not known
+  QTest::newRow("p, 50 MeV, 1 mg/cm² nickel")
+      << Entries{"p", "50", "MeV", "Ni", "1", "mg/cm²"} << 1e-5 / 8.902;
   QTest::newRow("alpha, 5 MeV/u, 10 µm Mylar")
-      << Entries{"alpha", "5", "MeV/u", "Mylar", "10", "µm"};
-  QTest::newRow("d, 1 GeV, 0.5 mm Kapton") << Entries{"d", "1", "GeV", "Kapton", "0.5", "mm"};
-  QTest::newRow("e-, 20 MeV, 2 cm of air") << Entries{"e-", "20", "MeV", "air", "2", "cm"};
+      << Entries{"alpha", "5", "MeV/u", "Mylar", "10", "µm"} << 10e-6;
+  QTest::newRow("d, 1 GeV, 0.5 mm Kapton")
+      << Entries{"d", "1", "GeV", "Kapton", "0.5", "mm"} << 0.5e-3;
+  QTest::newRow("e-, 20 MeV, 2 cm of air") << Entries{"e-", "20", "MeV", "air", "2", "cm"} << 0.02;
+  QTest::newRow("p, 50 MeV, 1 mg/cm² of a formula with no density")
+      << Entries{"p", "50", "MeV", "C10H8O4", "1", "mg/cm²"} << std::nan("");
 }
 
 void TargetAndBeamTest::FillTheFormCalculatesAsTypingTheSixTexts() {
   QFETCH(Entries, entries);
+  QFETCH(double, thicknessMetres);
   ShownForm form;
   Links links(*form);
   QWidget* window = links.targetAndBeam.Open();
@@ -287,6 +295,26 @@ void TargetAndBeamTest::FillTheFormCalculatesAsTypingTheSixTexts() {
   QVERIFY(source && links.distribution.Calculations().lastSuccessful);
   QCOMPARE(links.distribution.Calculations().lastSuccessful->chiC, source->chiC);
   QCOMPARE(links.distribution.Calculations().lastSuccessful->B, source->B);
+
+  // The foil's thickness goes with the filled press, and no further than
+  // the form's inputs stay as filled.
+  const std::optional<double> thickness = links.distribution.Calculations().foilThicknessMetres;
+  if (std::isnan(thicknessMetres)) {
+    QVERIFY(!thickness);
+  } else {
+    QVERIFY(thickness);
+    QVERIFY2(std::fabs(*thickness - thicknessMetres) <= 1e-14 * thicknessMetres,
+             qPrintable(QString::number(*thickness, 'g', 17)));
+  }
+  QTest::mouseClick(form->Button1, Qt::LeftButton);
+  QCOMPARE(links.distribution.Calculations().foilThicknessMetres.has_value(),
+           thickness.has_value());
+  QLineEdit* t = BoxEdit(*form, kInputBoxes[4]);
+  t->selectAll();
+  QTest::keyClicks(t, QStringLiteral("2"));
+  QTest::mouseClick(form->Button1, Qt::LeftButton);
+  QVERIFY(links.distribution.Calculations().lastSuccessful);
+  QVERIFY(!links.distribution.Calculations().foilThicknessMetres);
 }
 
 void TargetAndBeamTest::BadInputIsNamedAndFillIsRefused_data() {

@@ -420,6 +420,21 @@ std::optional<Detector> DistributionWindow::DetectorFromPanel(QString& problem) 
   return detector;
 }
 
+QString DistributionWindow::FoilDisplacementText() const {
+  const std::optional<double> thickness = calculations_.foilThicknessMetres;
+  if (!thickness)
+    return QStringLiteral(
+        "The displacement inside the foil is neglected (its thickness is known only when the "
+        "form was filled from \"Target and beam\" with the target's density).");
+  const NumberFormat& format = calculations_.numberFormat;
+  const double sigmaX = LateralDisplacementRms(distribution_->ProjectedRmsAngle(), *thickness);
+  return QStringLiteral(
+             "Displacement inside the foil (t = %1 µm): σx = %2 mm rms, "
+             "neglected above.")
+      .arg(ShownNumber(*thickness * 1e6, 4, format),
+           ShownNumber(sigmaX * kMillimetresPerMetre, 4, format));
+}
+
 void DistributionWindow::ShowDetector() {
   const bool circle = ui_.ApertureShape->currentIndex() == 0;
   ui_.ApertureSizeLabel->setText(circle ? QStringLiteral("Radius (mm):")
@@ -431,6 +446,7 @@ void DistributionWindow::ShowDetector() {
   if (!distribution_) {
     ui_.DetectorShare->clear();
     ui_.DetectorRadii->clear();
+    ui_.FoilDisplacement->clear();
   } else if (!detector_) {
     ui_.DetectorShare->setText(
         problem.isEmpty()
@@ -438,6 +454,7 @@ void DistributionWindow::ShowDetector() {
                              "detector and the spot's size.")
             : problem);
     ui_.DetectorRadii->clear();
+    ui_.FoilDisplacement->clear();
   } else {
     const DetectorView view = ViewOnDetector(*distribution_, *detector_);
     auto percent = [&](double share) { return ShownDigits(100 * share, kShownDigits, format); };
@@ -455,6 +472,7 @@ void DistributionWindow::ShowDetector() {
     }
     ui_.DetectorRadii->setText(QStringLiteral("Spot radii at L: ") +
                                radii.join(QStringLiteral(", ")));
+    ui_.FoilDisplacement->setText(FoilDisplacementText());
   }
   DrawCurves();
 }

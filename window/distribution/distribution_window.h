@@ -67,6 +67,8 @@ class DistributionWindow : public QWidget, public DistributionView {
   // (empty when the panel is not filled in).
   std::optional<Detector> DetectorFromPanel(QString& problem) const;
   void ShowDetector();
+  // What the detector panel says of the displacement inside the foil.
+  QString FoilDisplacementText() const;
   void ShowReadout(std::optional<double> x);
   void AskAndExport(ExportKind kind);
 

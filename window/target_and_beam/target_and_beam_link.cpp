@@ -58,6 +58,9 @@ void TargetAndBeamLink::FillForm() {
     box->setText(QString::fromStdString((*reading.formInputs)[i]));
     box->setCursorPosition(0);
   }
+  QStringList filled;
+  for (const Box box : kInputBoxes) filled << BoxEdit(form_, box)->text();
+  emit Filled(filled, reading.thicknessMetres);
   if (reading.Compound())
     ShowEffectiveValuesInTooltips(QString::fromStdString(reading.target->text));
   else

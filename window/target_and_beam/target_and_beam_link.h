@@ -13,6 +13,9 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 #include "window/target_and_beam/target_and_beam_window.h"
 
@@ -35,6 +38,11 @@ class TargetAndBeamLink : public QObject {
 
   // The window, if it was opened.
   TargetAndBeamWindow* Window() const { return window_; }
+
+ signals:
+  // The six texts were written into the form, just before the press; the
+  // foil's geometric thickness (metres) where it is known.
+  void Filled(const QStringList& inputs, std::optional<double> thicknessMetres);
 
  private:
   // Writes the window's six texts into the form and presses "calculate".

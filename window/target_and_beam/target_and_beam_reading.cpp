@@ -10,6 +10,7 @@
 #include "scattering/targets/form_inputs.h"
 #include "scattering/targets/input_error.h"
 #include "scattering/targets/quantities.h"
+#include "scattering/targets/quantities.h"
 
 namespace veltrano {
 
@@ -138,6 +139,7 @@ TargetAndBeamReading ReadTargetAndBeam(const TargetAndBeamEntries& entries,
       },
       faults);
   if (reading.formInputs) {
+    reading.thicknessMetres = targets::ThicknessMetres(*thickness, *reading.target);
     std::string refusal = FormRefusal(*reading.formInputs, format);
     if (!refusal.empty()) faults.push_back(EntryFault{Entry::kThickness, std::move(refusal), 0});
   }

@@ -46,6 +46,9 @@ struct TargetAndBeamReading {
   std::optional<targets::Target> target;  // when the target reads
   // The form's six texts T, Z, z, A, t, a, when every entry reads.
   std::optional<std::array<std::string, 6>> formInputs;
+  // With them, the foil's geometric thickness in metres, where the target's
+  // density is known or the thickness is a length.
+  std::optional<double> thicknessMetres;
   // Every entry that cannot be read, in the entries' order; or, when all
   // read, the thickness when the form would not compute all eight results
   // from the six texts. The form is filled only when there is none.
