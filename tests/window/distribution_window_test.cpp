@@ -591,7 +591,8 @@ void DistributionWindowTest::FitsTheScreenWithEveryTitleAndLegendEntry() {
   window->Follow({withNote ? DistributionSource{2e-3, 3.5, 0.3} : CoreSource(kProtonsThroughNickel),
                   kProtonsThroughNickel,
                   false,
-                  {}});
+                  {},
+                  std::nullopt});
   if (withNote) window->findChild<QLineEdit*>(QStringLiteral("ConeAngle"))->setText("181");
   ShowBeside(*window, *form, Side::kRight);
   QVERIFY(QTest::qWaitForWindowExposed(window));
