@@ -5,9 +5,12 @@
 #include <QKeySequence>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QShortcut>
 #include <QStringList>
+#include <QStyle>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <numbers>
@@ -29,6 +32,8 @@ constexpr double kMillimetresPerMetre = 1000;
 constexpr double kLastSpotAngleDegrees = 89;
 // The first size of the window; it may be made as small as its contents allow.
 constexpr QSize kFirstSize(1000, 720);
+// The frame's edges beside its title bar, at most, together.
+constexpr int kFrameEdges = 12;
 
 // The cone's half-angle in radians from the field's text and unit; nullopt
 // unless it is a number from 0 to 180°.
@@ -224,10 +229,22 @@ void DistributionWindow::KeepPlotsWhole() {
   // The window system knows no height for a width: the window's least
   // height is the one its layout needs at its least width, where the
   // summary and the note wrap to the most lines, so that no narrowing
-  // squeezes the plots below their own least sizes.
+  // squeezes the plots below their own least sizes. Never taller than the
+  // desktop less the frame, though (the title bar's height where the frame
+  // is not known yet): the plots give way before the window leaves the
+  // screen.
   QLayout* whole = layout();
   whole->activate();
-  setMinimumHeight(whole->totalHeightForWidth(whole->totalMinimumSize().width()));
+  int leastHeight = whole->totalHeightForWidth(whole->totalMinimumSize().width());
+  if (QScreen* shownOn = screen()) {
+    const int knownFrame = frameGeometry().height() - geometry().height();
+    const int frame =
+        knownFrame > 0
+            ? knownFrame
+            : style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + kFrameEdges;
+    leastHeight = std::min(leastHeight, shownOn->availableGeometry().height() - frame);
+  }
+  setMinimumHeight(std::max(leastHeight, whole->totalMinimumSize().height()));
 }
 
 DistributionWindow::Abscissa DistributionWindow::Shown() const {
