@@ -45,7 +45,8 @@ close_hook_preload() { # hook
 
 await_shown_through_hook() { # log shown
   local log=$1
-  shown_or_ended() { grep -q '^shown: ' "$log" || process_ended "$app"; }
+  # -s: the log may not exist yet in the first instant after the start.
+  shown_or_ended() { grep -qs '^shown: ' "$log" || process_ended "$app"; }
   wait_until 20 shown_or_ended || fail "the window did not come up within 20 s"
   if ! grep -q '^shown: ' "$log"; then
     local status=0

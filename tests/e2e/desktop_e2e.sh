@@ -29,11 +29,14 @@ shot() { # window name
   return 0
 }
 
+# Each wait returns as soon as its condition holds; the limits only bound a
+# run on a machine slowed by other work.
+
 # The numbers of an X property of window $1 (or -root), as words.
 numbers() { xprop "$@" | sed -e 's/^[^=]*= *//' -e 's/,/ /g'; }
 
 has_frame() { [[ $(xprop -id "$window" _NET_FRAME_EXTENTS) == *=* ]]; }
-wait_until 10 has_frame || fail "openbox gave the window no frame extents"
+wait_until 30 has_frame || fail "openbox gave the window no frame extents"
 
 # --- The frame is centred on the work area, within a pixel.
 read -r left right top bottom < <(numbers -id "$window" _NET_FRAME_EXTENTS)
@@ -95,7 +98,7 @@ printf '12.5\r\n' >"$session_dir/pasted"
 xclip -quiet -selection primary -t UTF8_STRING -i "$session_dir/pasted" >/dev/null 2>&1 &
 track_pid $!
 selection_offered() { cmp -s "$session_dir/pasted" <(xclip -o -selection primary 2>/dev/null); }
-wait_until 10 selection_offered || fail "the selection did not take the text"
+wait_until 30 selection_offered || fail "the selection did not take the text"
 xdotool mousemove --sync --window "$window" "${control_x[Edit1]}" "${control_y[Edit1]}" click 2
 pasted=$(copy_focused_box)
 [[ "$pasted" == "12.5" ]] || fail "the middle button pasted '$pasted', not 12.5"
@@ -119,14 +122,14 @@ minimise_and_see_it_come_back() { # id name
   stdbuf -oL xprop -spy -id "$window" WM_STATE >"$states-main" 2>/dev/null &
   local main_spy=$!
   track_pid "$main_spy"
-  { wait_until 10 grep -q 'window state: Normal' "$states" &&
-    wait_until 10 grep -q 'window state: Normal' "$states-main"; } ||
+  { wait_until 30 grep -q 'window state: Normal' "$states" &&
+    wait_until 30 grep -q 'window state: Normal' "$states-main"; } ||
     fail "the $2 or the main window is not in WM_STATE Normal"
   xdotool windowminimize "$1"
   # Each change is reported by reading the property again, which may be
   # Normal once more by then: the count of reports shows there was one.
-  wait_until 10 changed_since_first "$states" || fail "openbox did not minimise the $2"
-  wait_until 10 both_viewable "$1" ||
+  wait_until 30 changed_since_first "$states" || fail "openbox did not minimise the $2"
+  wait_until 30 both_viewable "$1" ||
     fail "after minimising the $2: box $(xwininfo -id "$1" | grep 'Map State')," \
          "main window $(xwininfo -id "$window" | grep 'Map State')"
   kill "$spy" "$main_spy" 2>/dev/null || true
@@ -144,9 +147,9 @@ press_and_check_box() { # name
   check_frame_offers "$box" "the $1" close-only
   shot "$box" "$1"
   minimise_and_see_it_come_back "$box" "$1"
-  wait_until 5 has_focus "$box" || fail "the $1 did not get the keyboard focus"
+  wait_until 15 has_focus "$box" || fail "the $1 did not get the keyboard focus"
   xdotool key Return
-  wait_until 5 window_closed "$box" || fail "Return did not close the $1"
+  wait_until 15 window_closed "$box" || fail "Return did not close the $1"
 }
 type_into Edit1 0
 press_and_check_box "message box"
