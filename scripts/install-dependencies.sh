@@ -25,7 +25,7 @@ packages=(
   desktop-file-utils appstream groff-base
   qt6-wayland weston dbus at-spi2-core python3-pyatspi
   pybind11-dev python3-dev python3-numpy python3-matplotlib
-  debootstrap lintian curl clang-format
+  debootstrap lintian curl clang-format git
 )
 
 missing=()
