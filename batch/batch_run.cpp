@@ -1,9 +1,9 @@
 #include "batch/batch_run.h"
 
 #include "batch/line_loop.h"
-#include "scattering/form/calculation.h"
-#include "scattering/form/error_box_text.h"
-#include "scattering/form/errors.h"
+#include "scattering/chain/calculation.h"
+#include "scattering/chain/error_box_text.h"
+#include "scattering/arithmetic/errors.h"
 
 namespace veltrano::batch {
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "scattering/distribution/detector.h"
-#include "scattering/form/calculation.h"
-#include "scattering/form/number_format.h"
+#include "scattering/chain/calculation.h"
+#include "scattering/numbers/number_format.h"
 
 namespace veltrano::batch {
 

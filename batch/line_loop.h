@@ -13,7 +13,7 @@
 
 #include "batch/batch_run.h"
 #include "scattering/distribution/detector.h"
-#include "scattering/form/calculation.h"
+#include "scattering/chain/calculation.h"
 
 namespace veltrano::batch {
 

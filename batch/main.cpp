@@ -10,7 +10,7 @@
 
 #include "batch/batch_run.h"
 #include "batch/target_lines.h"
-#include "scattering/form/regional_settings.h"
+#include "scattering/numbers/regional_settings.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "batch/batch_run.h"
-#include "scattering/form/number_format.h"
+#include "scattering/numbers/number_format.h"
 
 namespace veltrano::batch {
 

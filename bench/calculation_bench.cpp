@@ -4,10 +4,10 @@
 #include <array>
 #include <string>
 
-#include "scattering/form/calculation.h"
-#include "scattering/form/newton_loop.h"
-#include "scattering/form/residual_rounding.h"
-#include "scattering/form/solve_b.h"
+#include "scattering/chain/calculation.h"
+#include "scattering/chain/newton_loop.h"
+#include "scattering/chain/residual_rounding.h"
+#include "scattering/chain/solve_b.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // the solver one grouped fixed text per pass.
 #include <benchmark/benchmark.h>
 
-#include "scattering/form/decimal_digits.h"
-#include "scattering/form/number_parsing.h"
-#include "scattering/form/number_text.h"
+#include "scattering/numbers/decimal_digits.h"
+#include "scattering/numbers/number_parsing.h"
+#include "scattering/numbers/number_text.h"
 
 namespace {
 

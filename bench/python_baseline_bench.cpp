@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "python/input_text.h"
-#include "scattering/form/calculation.h"
+#include "scattering/chain/calculation.h"
 
 namespace {
 

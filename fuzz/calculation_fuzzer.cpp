@@ -24,9 +24,9 @@
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_input.h"
 #include "fuzz/text_grammar.h"
-#include "scattering/form/calculation.h"
-#include "scattering/form/errors.h"
-#include "scattering/form/number_parsing.h"
+#include "scattering/chain/calculation.h"
+#include "scattering/arithmetic/errors.h"
+#include "scattering/numbers/number_parsing.h"
 #include "tests/support/recording_window.h"
 
 using namespace veltrano;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "scattering/form/number_format.h"
+#include "scattering/numbers/number_format.h"
 
 namespace veltrano::fuzz {
 

@@ -16,9 +16,9 @@
 #include "fuzz/plain_decimal.h"
 #include "fuzz/round_trip.h"
 #include "fuzz/text_grammar.h"
-#include "scattering/form/errors.h"
-#include "scattering/form/number_parsing.h"
-#include "scattering/form/same_bits.h"
+#include "scattering/arithmetic/errors.h"
+#include "scattering/numbers/number_parsing.h"
+#include "scattering/arithmetic/same_bits.h"
 #include "tests/support/mpfr_reference.h"
 
 using namespace veltrano;

@@ -15,8 +15,8 @@
 #include "fuzz/fuzz_input.h"
 #include "fuzz/round_trip.h"
 #include "fuzz/text_grammar.h"
-#include "scattering/form/decimal_digits.h"
-#include "scattering/form/number_text.h"
+#include "scattering/numbers/decimal_digits.h"
+#include "scattering/numbers/number_text.h"
 #include "tests/support/mpfr_reference.h"
 
 using namespace veltrano;

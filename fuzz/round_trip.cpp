@@ -7,8 +7,8 @@
 
 #include "fuzz/fuzz_check.h"
 #include "fuzz/text_grammar.h"
-#include "scattering/form/number_parsing.h"
-#include "scattering/form/number_text.h"
+#include "scattering/numbers/number_parsing.h"
+#include "scattering/numbers/number_text.h"
 
 namespace veltrano::fuzz {
 

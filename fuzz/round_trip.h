@@ -3,7 +3,7 @@
 // property fails. They need separators for which SeparatorsAreClean holds.
 #pragma once
 
-#include "scattering/form/number_format.h"
+#include "scattering/numbers/number_format.h"
 
 namespace veltrano::fuzz {
 

@@ -16,7 +16,7 @@
 
 #include "batch/batch_run.h"
 #include "fuzz/fuzz_check.h"
-#include "scattering/form/number_parsing.h"
+#include "scattering/numbers/number_parsing.h"
 #include "scattering/targets/form_inputs.h"
 #include "scattering/targets/input_error.h"
 

@@ -9,9 +9,9 @@
 
 #include "python/input_text.h"
 #include "python/scan.h"
-#include "scattering/form/error_box_text.h"
-#include "scattering/form/errors.h"
-#include "scattering/form/number_parsing.h"
+#include "scattering/chain/error_box_text.h"
+#include "scattering/arithmetic/errors.h"
+#include "scattering/numbers/number_parsing.h"
 
 namespace py = pybind11;
 

@@ -8,8 +8,8 @@
 #include <array>
 #include <string>
 
-#include "scattering/form/calculation.h"
-#include "scattering/form/number_format.h"
+#include "scattering/chain/calculation.h"
+#include "scattering/numbers/number_format.h"
 
 namespace veltrano::python {
 

@@ -10,8 +10,8 @@
 #include "python/detector_binding.h"
 #include "python/distribution_binding.h"
 #include "python/target_binding.h"
-#include "scattering/form/calculation.h"
-#include "scattering/form/regional_settings.h"
+#include "scattering/chain/calculation.h"
+#include "scattering/numbers/regional_settings.h"
 
 namespace py = pybind11;
 using namespace veltrano;

@@ -3,7 +3,7 @@
 #include <limits>
 #include <string_view>
 
-#include "scattering/form/calculation.h"
+#include "scattering/chain/calculation.h"
 
 namespace veltrano::python {
 

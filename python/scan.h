@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "scattering/form/number_format.h"
+#include "scattering/numbers/number_format.h"
 
 namespace veltrano::python {
 

@@ -14,7 +14,7 @@
 
 #include "scattering/distribution/distribution_source.h"
 #include "distribution_interface_id.h"  // made by the build, with its version
-#include "scattering/form/number_format.h"
+#include "scattering/numbers/number_format.h"
 
 class QWidget;
 

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "scattering/form/error_box_text.h"
+#include "scattering/chain/error_box_text.h"
 #include "window/application_title.h"
 #include "window/focus_keeper.h"
 #include "window/shown_text.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "scattering/form/calculation.h"
+#include "scattering/chain/calculation.h"
 
 class QLineEdit;
 

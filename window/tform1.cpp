@@ -3,10 +3,10 @@
 #include <QApplication>
 #include <QEvent>
 
-#include "scattering/form/calculation.h"
-#include "scattering/form/error_box_text.h"
-#include "scattering/form/errors.h"
-#include "scattering/form/regional_settings.h"
+#include "scattering/chain/calculation.h"
+#include "scattering/chain/error_box_text.h"
+#include "scattering/arithmetic/errors.h"
+#include "scattering/numbers/regional_settings.h"
 #include "window/error_box.h"
 #include "window/first_line_paste.h"
 #include "window/form_boxes.h"

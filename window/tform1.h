@@ -8,8 +8,8 @@
 
 #include <QWidget>
 
-#include "scattering/form/calculation.h"
-#include "scattering/form/number_format.h"
+#include "scattering/chain/calculation.h"
+#include "scattering/numbers/number_format.h"
 #include "ui_main_window.h"
 
 namespace veltrano {

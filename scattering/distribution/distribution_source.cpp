@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <limits>
 
-#include "scattering/form/boxes.h"
+#include "scattering/chain/boxes.h"
 
 namespace veltrano {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "scattering/form/calculation.h"
+#include "scattering/chain/calculation.h"
 
 namespace veltrano {
 

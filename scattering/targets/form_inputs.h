@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "scattering/form/number_format.h"
+#include "scattering/numbers/number_format.h"
 #include "scattering/targets/beam.h"
 #include "scattering/targets/quantities.h"
 #include "scattering/targets/target.h"

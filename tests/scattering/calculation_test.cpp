@@ -1,7 +1,7 @@
 // The whole calculation of one press of "calculate", through a recording
 // stand-in for the window: which boxes are written, in which order, with
 // which texts, and which messages appear between them.
-#include "scattering/form/calculation.h"
+#include "scattering/chain/calculation.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "tests/support/recording_window.h"
-#include "scattering/form/errors.h"
-#include "scattering/form/number_text.h"
+#include "scattering/arithmetic/errors.h"
+#include "scattering/numbers/number_text.h"
 #include "tests/support/number_formats.h"
 #include "tests/support/case_name.h"
 

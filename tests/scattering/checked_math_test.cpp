@@ -1,7 +1,7 @@
 // The error regime, built with the project's flags (-O2 in the default
 // build): every failing operation throws its own kind before its result is
 // used, and nothing else throws.
-#include "scattering/form/checked_math.h"
+#include "scattering/arithmetic/checked_math.h"
 #include "tests/support/case_name.h"
 
 #include <gtest/gtest.h>

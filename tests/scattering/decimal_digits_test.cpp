@@ -1,4 +1,4 @@
-#include "scattering/form/decimal_digits.h"
+#include "scattering/numbers/decimal_digits.h"
 #include "tests/support/case_name.h"
 
 #include <cfloat>

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "scattering/form/boxes.h"
+#include "scattering/chain/boxes.h"
 #include "tests/support/case_name.h"
 
 namespace veltrano {

@@ -1,4 +1,4 @@
-#include "scattering/form/error_box_text.h"
+#include "scattering/chain/error_box_text.h"
 
 #include <gtest/gtest.h>
 

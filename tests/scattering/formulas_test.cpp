@@ -1,14 +1,14 @@
 // The three small formulas against fixed values of the same operations done
 // one by one in GNU MPFR at 64 bits, each rounded to nearest even: a change
 // in the order of operations or in a constant changes the last bits.
-#include "scattering/form/formulas.h"
+#include "scattering/chain/formulas.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "scattering/form/errors.h"
-#include "scattering/form/same_bits.h"
+#include "scattering/arithmetic/errors.h"
+#include "scattering/arithmetic/same_bits.h"
 
 namespace veltrano {
 namespace {

@@ -8,11 +8,11 @@
 
 #include <gtest/gtest.h>
 
-#include "scattering/form/decimal_digits.h"
-#include "scattering/form/number_parsing.h"
-#include "scattering/form/number_text.h"
-#include "scattering/form/power_of_ten_table.h"
-#include "scattering/form/same_bits.h"
+#include "scattering/numbers/decimal_digits.h"
+#include "scattering/numbers/number_parsing.h"
+#include "scattering/numbers/number_text.h"
+#include "scattering/numbers/power_of_ten_table.h"
+#include "scattering/arithmetic/same_bits.h"
 #include "tests/support/mpfr_reference.h"
 
 namespace veltrano {

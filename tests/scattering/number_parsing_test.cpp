@@ -1,4 +1,4 @@
-#include "scattering/form/number_parsing.h"
+#include "scattering/numbers/number_parsing.h"
 
 #include <cfloat>
 #include <cmath>
@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "scattering/form/errors.h"
-#include "scattering/form/same_bits.h"
+#include "scattering/arithmetic/errors.h"
+#include "scattering/arithmetic/same_bits.h"
 #include "tests/support/number_formats.h"
 #include "tests/support/case_name.h"
 

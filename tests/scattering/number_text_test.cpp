@@ -1,4 +1,4 @@
-#include "scattering/form/number_text.h"
+#include "scattering/numbers/number_text.h"
 #include "tests/support/number_formats.h"
 #include "tests/support/case_name.h"
 

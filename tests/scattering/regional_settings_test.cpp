@@ -2,7 +2,7 @@
 // private folder (LOCPATH) that ctest fills once per run with localedef (the
 // fixture test_locales in tests/scattering/CMakeLists.txt), so the test does
 // not depend on which locales the machine has installed.
-#include "scattering/form/regional_settings.h"
+#include "scattering/numbers/regional_settings.h"
 
 #include <gtest/gtest.h>
 

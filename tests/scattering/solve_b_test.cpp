@@ -1,6 +1,6 @@
 // The solver for B − ln B = b: its stopping test, its root, how runs without
 // a root end, and the guard against an endless cycle.
-#include "scattering/form/solve_b.h"
+#include "scattering/chain/solve_b.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "scattering/form/cycle_guard.h"
-#include "scattering/form/errors.h"
-#include "scattering/form/newton_loop.h"
-#include "scattering/form/residual_rounding.h"
+#include "scattering/chain/cycle_guard.h"
+#include "scattering/arithmetic/errors.h"
+#include "scattering/chain/newton_loop.h"
+#include "scattering/chain/residual_rounding.h"
 #include "tests/support/number_formats.h"
 #include "tests/support/case_name.h"
 

@@ -1,7 +1,7 @@
 // The separator pairs the tests use, named by what they hold.
 #pragma once
 
-#include "scattering/form/number_format.h"
+#include "scattering/numbers/number_format.h"
 
 namespace veltrano::test_support {
 

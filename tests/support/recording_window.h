@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "scattering/form/calculation.h"
+#include "scattering/chain/calculation.h"
 
 namespace veltrano::test_support {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "batch/batch_run.h"
-#include "scattering/form/number_parsing.h"
+#include "scattering/numbers/number_parsing.h"
 
 namespace veltrano::targets {
 namespace {

@@ -16,7 +16,7 @@
 #include "core_reference.h"
 #include "modal_box_recorder.h"
 #include "user_actions.h"
-#include "scattering/form/calculation.h"
+#include "scattering/chain/calculation.h"
 #include "tests/support/number_formats.h"
 
 namespace veltrano {

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "scattering/form/calculation.h"
+#include "scattering/chain/calculation.h"
 #include "window/form_boxes.h"
 #include "window/tform1.h"
 

@@ -10,7 +10,7 @@
 
 #include "core_reference.h"
 #include "scattering/distribution/distribution_block.h"
-#include "scattering/form/number_parsing.h"
+#include "scattering/numbers/number_parsing.h"
 
 namespace veltrano {
 

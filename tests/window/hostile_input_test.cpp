@@ -11,8 +11,8 @@
 #include "form_fixture.h"
 #include "core_reference.h"
 #include "modal_box_recorder.h"
-#include "scattering/form/calculation.h"
-#include "scattering/form/errors.h"
+#include "scattering/chain/calculation.h"
+#include "scattering/arithmetic/errors.h"
 #include "tests/support/number_formats.h"
 
 namespace veltrano {

@@ -12,7 +12,7 @@
 #include "core_reference.h"
 #include "form_fixture.h"
 #include "modal_box_recorder.h"
-#include "scattering/form/calculation.h"
+#include "scattering/chain/calculation.h"
 
 namespace veltrano {
 

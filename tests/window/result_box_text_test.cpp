@@ -14,7 +14,7 @@
 #include "form_fixture.h"
 #include "modal_box_recorder.h"
 #include "user_actions.h"
-#include "scattering/form/calculation.h"
+#include "scattering/chain/calculation.h"
 #include "tests/support/number_formats.h"
 #include "window/earlier_results.h"
 

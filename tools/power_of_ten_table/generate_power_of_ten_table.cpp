@@ -1,18 +1,18 @@
-// Writes scattering/form/power_of_ten_table.cpp to standard output: the powers of
+// Writes scattering/numbers/power_of_ten_table.cpp to standard output: the powers of
 // ten 10^(28·j) as 128-bit significands rounded toward zero, computed with
 // GNU MPFR (which rounds every result correctly).
 //
 //   cmake -S . -B build -DVELTRANO_BUILD_TOOLS=ON
 //   cmake --build build --target generate_power_of_ten_table
 //   build/tools/power_of_ten_table/generate_power_of_ten_table >table.cpp
-//   mv table.cpp scattering/form/power_of_ten_table.cpp
+//   mv table.cpp scattering/numbers/power_of_ten_table.cpp
 #include <cinttypes>
 #include <cstdio>
 
 #include <gmp.h>
 #include <mpfr.h>
 
-#include "scattering/form/power_of_ten_table.h"
+#include "scattering/numbers/power_of_ten_table.h"
 
 int main() {
   using namespace veltrano;
@@ -29,8 +29,8 @@ int main() {
       "//   cmake -S . -B build -DVELTRANO_BUILD_TOOLS=ON\n"
       "//   cmake --build build --target generate_power_of_ten_table\n"
       "//   build/tools/power_of_ten_table/generate_power_of_ten_table >table.cpp\n"
-      "//   mv table.cpp scattering/form/power_of_ten_table.cpp\n"
-      "#include \"scattering/form/power_of_ten_table.h\"\n"
+      "//   mv table.cpp scattering/numbers/power_of_ten_table.cpp\n"
+      "#include \"scattering/numbers/power_of_ten_table.h\"\n"
       "\n"
       "namespace veltrano {\n"
       "\n"

@@ -8,7 +8,7 @@
 // exact repeat is seen at the pass where it happens. The two must end alike:
 // the same error after the same number of passes, or, for a run that
 // repeats, SolveB's EInvalidOp from the guard at the pass its bound gives
-// (CycleSeenAt in scattering/form/cycle_guard.h).
+// (CycleSeenAt in scattering/chain/cycle_guard.h).
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -21,11 +21,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "scattering/form/cycle_guard.h"
-#include "scattering/form/errors.h"
-#include "scattering/form/newton_loop.h"
-#include "scattering/form/residual_rounding.h"
-#include "scattering/form/solve_b.h"
+#include "scattering/chain/cycle_guard.h"
+#include "scattering/arithmetic/errors.h"
+#include "scattering/chain/newton_loop.h"
+#include "scattering/chain/residual_rounding.h"
+#include "scattering/chain/solve_b.h"
 
 namespace {
 

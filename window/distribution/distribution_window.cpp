@@ -17,7 +17,7 @@
 #include <stdexcept>
 
 #include "scattering/distribution/angle_units.h"
-#include "scattering/form/number_parsing.h"
+#include "scattering/numbers/number_parsing.h"
 #include "window/distribution/distribution_export.h"
 #include "window/distribution/shown_number.h"
 

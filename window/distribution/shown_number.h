@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "scattering/form/number_format.h"
+#include "scattering/numbers/number_format.h"
 
 namespace veltrano {
 

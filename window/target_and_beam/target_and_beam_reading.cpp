@@ -5,8 +5,8 @@
 #include <exception>
 #include <utility>
 
-#include "scattering/form/calculation.h"
-#include "scattering/form/errors.h"
+#include "scattering/chain/calculation.h"
+#include "scattering/arithmetic/errors.h"
 #include "scattering/targets/form_inputs.h"
 #include "scattering/targets/input_error.h"
 #include "scattering/targets/quantities.h"

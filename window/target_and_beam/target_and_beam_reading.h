@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "scattering/form/number_format.h"
+#include "scattering/numbers/number_format.h"
 #include "scattering/targets/beam.h"
 #include "scattering/targets/target.h"
 

@@ -11,7 +11,7 @@
 
 #include <functional>
 
-#include "scattering/form/number_format.h"
+#include "scattering/numbers/number_format.h"
 #include "ui_target_and_beam_window.h"
 #include "window/target_and_beam/target_and_beam_reading.h"
 

@@ -1,4 +1,4 @@
-#include "scattering/form/checked_math.h"
+#include "scattering/arithmetic/checked_math.h"
 
 namespace veltrano::checked {
 

@@ -2,8 +2,8 @@
 //   cmake -S . -B build -DVELTRANO_BUILD_TOOLS=ON
 //   cmake --build build --target generate_power_of_ten_table
 //   build/tools/power_of_ten_table/generate_power_of_ten_table >table.cpp
-//   mv table.cpp scattering/form/power_of_ten_table.cpp
-#include "scattering/form/power_of_ten_table.h"
+//   mv table.cpp scattering/numbers/power_of_ten_table.cpp
+#include "scattering/numbers/power_of_ten_table.h"
 
 namespace veltrano {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "scattering/form/number_format.h"
+#include "scattering/numbers/number_format.h"
 
 namespace veltrano {
 

@@ -1,6 +1,6 @@
-#include "scattering/form/formulas.h"
+#include "scattering/chain/formulas.h"
 
-#include "scattering/form/checked_math.h"
+#include "scattering/arithmetic/checked_math.h"
 
 namespace veltrano {
 

@@ -1,7 +1,7 @@
 // The user's number separators, read from the regional settings.
 #pragma once
 
-#include "scattering/form/number_format.h"
+#include "scattering/numbers/number_format.h"
 
 namespace veltrano {
 

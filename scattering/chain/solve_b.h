@@ -1,7 +1,7 @@
 // The solver for B, the root of B − ln B = b, by Newton's method.
 #pragma once
 
-#include "scattering/form/number_format.h"
+#include "scattering/numbers/number_format.h"
 
 namespace veltrano {
 

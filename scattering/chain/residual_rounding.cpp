@@ -1,11 +1,11 @@
-#include "scattering/form/residual_rounding.h"
+#include "scattering/chain/residual_rounding.h"
 
 #include <cmath>
 #include <string_view>
 #include <utility>
 
-#include "scattering/form/number_parsing.h"
-#include "scattering/form/number_text.h"
+#include "scattering/numbers/number_parsing.h"
+#include "scattering/numbers/number_text.h"
 
 namespace veltrano {
 

@@ -2,7 +2,7 @@
 // its grouped fixed text and read back, compared with ±0.0000001.
 #pragma once
 
-#include "scattering/form/number_format.h"
+#include "scattering/numbers/number_format.h"
 
 namespace veltrano {
 

@@ -1,9 +1,9 @@
-#include "scattering/form/number_text.h"
+#include "scattering/numbers/number_text.h"
 
 #include <cfloat>
 #include <cmath>
 
-#include "scattering/form/decimal_digits.h"
+#include "scattering/numbers/decimal_digits.h"
 
 namespace veltrano {
 namespace {

@@ -1,7 +1,7 @@
-#include "scattering/form/solve_b.h"
+#include "scattering/chain/solve_b.h"
 
-#include "scattering/form/newton_loop.h"
-#include "scattering/form/residual_rounding.h"
+#include "scattering/chain/newton_loop.h"
+#include "scattering/chain/residual_rounding.h"
 
 namespace veltrano {
 

@@ -1,11 +1,11 @@
-#include "scattering/form/calculation.h"
+#include "scattering/chain/calculation.h"
 
-#include "scattering/form/checked_math.h"
-#include "scattering/form/errors.h"
-#include "scattering/form/formulas.h"
-#include "scattering/form/number_parsing.h"
-#include "scattering/form/number_text.h"
-#include "scattering/form/solve_b.h"
+#include "scattering/arithmetic/checked_math.h"
+#include "scattering/arithmetic/errors.h"
+#include "scattering/chain/formulas.h"
+#include "scattering/numbers/number_parsing.h"
+#include "scattering/numbers/number_text.h"
+#include "scattering/chain/solve_b.h"
 
 namespace veltrano {
 

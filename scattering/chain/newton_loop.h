@@ -2,8 +2,8 @@
 // that its behaviour can also be studied on narrower formats.
 #pragma once
 
-#include "scattering/form/checked_math.h"
-#include "scattering/form/cycle_guard.h"
+#include "scattering/arithmetic/checked_math.h"
+#include "scattering/chain/cycle_guard.h"
 
 namespace veltrano {
 

@@ -4,7 +4,7 @@
 // point, so the process's LC_NUMERIC plays no part. glibc's strtold rounds
 // any number of digits correctly (to nearest, ties to even, subnormals
 // included) and reports overflow as an infinite result.
-#include "scattering/form/number_parsing.h"
+#include "scattering/numbers/number_parsing.h"
 
 #include <cerrno>
 #include <cfenv>
@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "scattering/form/errors.h"
+#include "scattering/arithmetic/errors.h"
 
 namespace veltrano {
 namespace {

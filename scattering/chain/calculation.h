@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "scattering/form/boxes.h"
-#include "scattering/form/number_format.h"
+#include "scattering/chain/boxes.h"
+#include "scattering/numbers/number_format.h"
 
 namespace veltrano {
 

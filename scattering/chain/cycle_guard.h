@@ -18,7 +18,7 @@
 
 #include <cstdint>
 
-#include "scattering/form/same_bits.h"
+#include "scattering/arithmetic/same_bits.h"
 
 namespace veltrano {
 

@@ -14,7 +14,7 @@
 // the fraction read. Outside the two 64-bit fraction values next to 1/2 the
 // rounding direction is therefore certain; in that narrow band (exact ties
 // and near-ties, rare for measured quantities) the exact slow path decides.
-#include "scattering/form/decimal_digits.h"
+#include "scattering/numbers/decimal_digits.h"
 
 #include <bit>
 #include <cfenv>
@@ -25,7 +25,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "scattering/form/power_of_ten_table.h"
+#include "scattering/numbers/power_of_ten_table.h"
 
 static_assert(LDBL_MANT_DIG == 64,
               "the decimal digit form is built for the 80-bit extended format");

@@ -13,7 +13,7 @@
 #include <optional>
 #include <string_view>
 
-#include "scattering/form/number_format.h"
+#include "scattering/numbers/number_format.h"
 
 namespace veltrano {
 

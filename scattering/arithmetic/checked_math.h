@@ -17,7 +17,7 @@
 
 #include <cmath>
 
-#include "scattering/form/errors.h"
+#include "scattering/arithmetic/errors.h"
 
 namespace veltrano::checked {
 

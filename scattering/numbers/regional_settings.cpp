@@ -1,4 +1,4 @@
-#include "scattering/form/regional_settings.h"
+#include "scattering/numbers/regional_settings.h"
 
 #include <iconv.h>
 #include <langinfo.h>

@@ -1,4 +1,4 @@
-#include "scattering/form/boxes.h"
+#include "scattering/chain/boxes.h"
 
 namespace veltrano {
 

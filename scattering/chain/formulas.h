@@ -1,5 +1,5 @@
 // The small formulas of the scattering theory, in extended precision with
-// the checked error regime (scattering/form/checked_math.h). Each follows a fixed
+// the checked error regime (scattering/arithmetic/checked_math.h). Each follows a fixed
 // order of operations; changing it changes printed digits.
 #pragma once
 
