@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,13 @@ TEST_P(CalculationChain, OutcomeHoldsWhatTheWindowWasShown) {
     }
   }
   EXPECT_EQ(outcome.Succeeded(), window.events.size() == 8 && outcome.messages.empty());
+  // The failing step is the first box left unwritten, once an error ended the chain.
+  size_t written = 0;
+  while (written < outcome.values.size() && outcome.values[written]) ++written;
+  if (outcome.Succeeded())
+    EXPECT_FALSE(outcome.failedStep.has_value());
+  else
+    EXPECT_EQ(outcome.failedStep, kResultBoxes.at(written));
 
   const auto& in = GetParam().inputs;
   const CalculationOutcome headless =
@@ -176,6 +184,22 @@ INSTANTIATE_TEST_SUITE_P(
                                      "'one' is not a valid floating point value",
                                      {Box::T, Box::Z, Box::z, Box::A, Box::t, Box::a}}),
     test_support::CaseName());
+
+// The typed chain needs no text: values that no box could hold are
+// evaluated as well, and whole numbers give the digits of their texts.
+TEST(Calculation, TypedInputsGiveTheDigitsOfTheirTexts) {
+  const CalculationOutcome typed = Evaluate(Inputs{50, 28, 1, 58, 1, 1}, kPointAndCommaGroups);
+  const CalculationOutcome read =
+      Calculate({"50", "28", "1", "58", "1", "1"}, kPointAndCommaGroups);
+  EXPECT_EQ(typed.texts, read.texts);
+  EXPECT_EQ(typed.values, read.values);
+  EXPECT_TRUE(typed.Succeeded());
+
+  const long double huge = std::numeric_limits<long double>::infinity();
+  const CalculationOutcome infinite = Evaluate(Inputs{huge, 28, 1, 58, 1, 1}, kPointNoGroups);
+  EXPECT_EQ(infinite.messages, std::vector<std::string>{std::string(kOtherErrorMessage)});
+  EXPECT_EQ(infinite.failedStep, Box::beta2);
+}
 
 TEST(Calculation, NothingOfAFailureCarriesIntoTheNextClick) {
   RecordingWindow first({"50", "28", "1", "58", "1", "1"});
