@@ -1,50 +1,28 @@
 #include "batch/target_lines.h"
 
+#include <utility>
+#include <vector>
+
 #include "batch/line_loop.h"
-#include "scattering/targets/form_inputs.h"
 #include "scattering/targets/input_error.h"
-#include "scattering/targets/quantities.h"
 
 namespace veltrano::batch {
 
-namespace {
-
-// Runs `read` on one field; an error gets the field's name in front.
-template <typename Read>
-auto InField(std::string_view name, Read read) {
-  try {
-    return read();
-  } catch (const targets::InputError& error) {
-    throw targets::InputError(std::string(name) + ": " + error.Fault(), error.Column());
-  }
-}
-
-}  // namespace
-
-std::array<std::string, 6> TargetLineInputs(std::string_view line, const NumberFormat& format,
-                                            std::vector<std::string>& notes) {
-  return ReadTargetLine(line, format, notes).inputs;
-}
-
-TargetLine ReadTargetLine(std::string_view line, const NumberFormat& format,
-                          std::vector<std::string>& notes) {
+FoilRequest ReadTargetLine(std::string_view line) {
   const std::vector<std::string_view> fields = SplitFields(line);
   if (fields.size() != 4)
     throw targets::InputError(
         "expected 4 TAB-separated fields (projectile, energy, target, thickness), found " +
             std::to_string(fields.size()),
         0);
-  const targets::Beam beam = InField("projectile", [&] { return targets::ParseBeam(fields[0]); });
-  const targets::Energy energy = InField("energy", [&] { return targets::ParseEnergy(fields[1]); });
-  const targets::Target target = InField("target", [&] { return targets::ParseTarget(fields[2]); });
-  const targets::Thickness thickness =
-      InField("thickness", [&] { return targets::ParseThickness(fields[3]); });
-  if (!beam.massFromTable)
-    notes.push_back("no tabulated mass for " + beam.name + ": its rest energy is taken as " +
-                    std::to_string(beam.massNumber) + " u");
-  return {InField("thickness",
-                  [&] { return targets::FormInputTexts(beam, energy, target, thickness, format); }),
-          targets::ThicknessMetres(thickness, target)};
+  FoilReading reading = ReadFoil({std::string(fields[0]), std::string(fields[1]),
+                                  std::string(fields[2]), std::string(fields[3])});
+  if (!reading.faults.empty()) {
+    const FieldFault& first = reading.faults.front();
+    throw targets::InputError(std::string(FieldName(first.field)) + ": " + first.reason,
+                              first.column);
+  }
+  return std::move(*reading.request);
 }
 
 int RunTargetBatch(std::istream& in, std::ostream& out, std::ostream& err,
@@ -52,18 +30,18 @@ int RunTargetBatch(std::istream& in, std::ostream& out, std::ostream& err,
                    const std::optional<Detector>& detector) {
   return RunLines(in, out, err, output, controls, detector, [&format](std::string_view line) {
     LineCalculation calculation;
-    TargetLine read;
+    std::optional<FoilCalculation> foil;
     try {
-      read = ReadTargetLine(line, format, calculation.notes);
+      foil = CalculateFoil(ReadTargetLine(line), format);
     } catch (const targets::InputError& error) {
       calculation.problem = error.what();
       return calculation;
     }
-    const std::array<std::string, 6>& six = read.inputs;
-    calculation.foilThicknessMetres = read.thicknessMetres;
-    calculation.outcome =
-        CalculateOutcome({six[0], six[1], six[2], six[3], six[4], six[5]}, format);
-    for (const std::string& input : six) calculation.resultsPrefix += input + '\t';
+    calculation.notes = foil->request.notes;
+    calculation.foilThicknessMetres = foil->request.geometricMetres;
+    for (const std::string& input : foil->request.FormTexts(format))
+      calculation.resultsPrefix += input + '\t';
+    calculation.outcome = std::move(foil->outcome);
     return calculation;
   });
 }

@@ -3,35 +3,22 @@
 // their results out.
 #pragma once
 
-#include <array>
 #include <iosfwd>
 #include <optional>
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "batch/batch_run.h"
+#include "scattering/foil/foil_request.h"
 #include "scattering/numbers/number_format.h"
 
 namespace veltrano::batch {
 
-// The six input texts T, Z, z, A, t, a for one line of four TAB-separated
-// fields "projectile  energy  target  thickness" (a trailing carriage return
-// is dropped). Throws targets::InputError whose message names the field
-// (e.g. "target: unknown element symbol 'Xx' (at character 1)"). `notes`
-// receives what the line should be told apart from the texts, such as a
-// mass that is the mass number times u.
-std::array<std::string, 6> TargetLineInputs(std::string_view line, const NumberFormat& format,
-                                            std::vector<std::string>& notes);
-
-// The same six texts, and the foil's geometric thickness in metres where the
-// target's density is known (or the thickness is given as a length).
-struct TargetLine {
-  std::array<std::string, 6> inputs;
-  std::optional<double> thicknessMetres;
-};
-TargetLine ReadTargetLine(std::string_view line, const NumberFormat& format,
-                          std::vector<std::string>& notes);
+// The foil request of one line of four TAB-separated fields "projectile
+// energy  target  thickness" (a trailing carriage return is dropped).
+// Throws targets::InputError whose message names the field (e.g. "target:
+// unknown element symbol 'Xx' (at character 1)"), the first field that does
+// not read.
+FoilRequest ReadTargetLine(std::string_view line);
 
 // Reads lines until the end of `in`. Empty and comment lines
 // (IsCopiedThrough) are copied as RunBatch copies them. For every other line

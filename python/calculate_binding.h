@@ -6,18 +6,22 @@
 #include <pybind11/pybind11.h>
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "scattering/chain/calculation.h"
+#include "scattering/foil/foil_request.h"
 #include "scattering/numbers/number_format.h"
 
 namespace veltrano::python {
 
-// What veltrano.calculate returns: the six texts read and the outcome.
+// What veltrano.calculate returns: the six texts read and the outcome; for
+// calculate_target, the foil request they were made from.
 struct PythonResult {
   std::array<std::string, 6> inputs;
   NumberFormat format;
   CalculationOutcome outcome;
+  std::optional<FoilRequest> foil;
 };
 
 // The separators from the keyword arguments; an empty decimal separator is

@@ -17,7 +17,8 @@ DistributionSource SourceOf(const PythonResult& result) {
 }
 
 PythonDistribution::PythonDistribution(const DistributionSource& source,
-                                       const std::optional<Detector>& detector)
+                                       const std::optional<Detector>& detector,
+                                       std::optional<double> foilThicknessMetres)
     : source_(source), curve_(source.chiC, source.B), detector_(detector) {
   std::vector<DistributionRow> rows;
   {
@@ -25,7 +26,11 @@ PythonDistribution::PythonDistribution(const DistributionSource& source,
     py::gil_scoped_release unlocked;
     rows = Tabulate(curve_, source_.formThetaDegrees,
                     detector ? TableColumns::kWithProjected : TableColumns::kSpaceAngle);
-    if (detector) view_ = ViewOnDetector(curve_, *detector);
+    if (detector) {
+      view_ = PythonDetectorView{ViewOnDetector(curve_, *detector), std::nullopt};
+      if (foilThicknessMetres)
+        view_->sigmaX = LateralDisplacementRms(curve_.ProjectedRmsAngle(), *foilThicknessMetres);
+    }
   }
   auto add = [&](const DistributionColumn& column) {
     py::array_t<double> values(static_cast<py::ssize_t>(rows.size()));

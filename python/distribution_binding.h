@@ -21,18 +21,27 @@ namespace veltrano::python {
 // with the reason (the batch block's "no distribution: ..." text) otherwise.
 DistributionSource SourceOf(const PythonResult& result);
 
+// What a detector sees (the numbers of the block's detector line), with σx,
+// the rms displacement at the back of the foil, where the foil's geometric
+// thickness is known.
+struct PythonDetectorView {
+  DetectorView view;
+  std::optional<double> sigmaX;  // metres
+};
+
 // The table of one distribution: a read-only mapping from the column names
 // of the core's table (kDistributionColumns, and kProjectedColumns with a
 // detector, as the block with --detector) to float64 arrays, with the
 // numbers of the block's first line, and of its detector line, beside it.
 class PythonDistribution {
  public:
-  PythonDistribution(const DistributionSource& source, const std::optional<Detector>& detector);
+  PythonDistribution(const DistributionSource& source, const std::optional<Detector>& detector,
+                     std::optional<double> foilThicknessMetres = std::nullopt);
 
   const DistributionSource& Source() const { return source_; }
   const AngularDistribution& Curve() const { return curve_; }
   const std::optional<Detector>& DetectorSeen() const { return detector_; }
-  const std::optional<DetectorView>& View() const { return view_; }
+  const std::optional<PythonDetectorView>& View() const { return view_; }
   const std::vector<std::string>& Names() const { return names_; }
   // The column of that name; KeyError for another name.
   pybind11::array Column(const std::string& name) const;
@@ -41,7 +50,7 @@ class PythonDistribution {
   DistributionSource source_;
   AngularDistribution curve_;
   std::optional<Detector> detector_;
-  std::optional<DetectorView> view_;
+  std::optional<PythonDetectorView> view_;
   std::vector<std::string> names_;
   std::vector<pybind11::array> columns_;
 };

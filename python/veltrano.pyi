@@ -16,6 +16,8 @@ import numpy.typing
 Input = str | int | float | SupportsIndex | SupportsFloat | Decimal | numpy.longdouble
 ArrayInput = numpy.typing.ArrayLike
 
+__version__: str
+"""The project's version, as `veltrano-batch --version` prints it."""
 RESULT_NAMES: tuple[str, str, str, str, str, str, str, str]
 """("beta2", "pv2", "chi_c2", "chi_c", "b", "B", "xw", "theta"): the result boxes in order."""
 INPUT_NAMES: tuple[str, str, str, str, str, str]
@@ -130,6 +132,10 @@ class DetectorView:
     @property
     def spot_radii(self) -> dict[float, float]:
         """{share: radius in m} for the shares 0.5, 0.68, 0.9, 0.95, 0.99."""
+    @property
+    def sigma_x(self) -> float | None:
+        """The rms lateral displacement at the back of the foil, m, for a result
+        of calculate_target whose foil thickness is known as a length; else None."""
 
 class Distribution(Mapping[str, numpy.typing.NDArray[numpy.float64]]):
     """The table of the angular distribution behind one result: a read-only

@@ -65,12 +65,6 @@ QWidget* DistributionLink::Open() {
   return window_;
 }
 
-void DistributionLink::TakeFilledFoil(const QStringList& inputs,
-                                      std::optional<double> thicknessMetres) {
-  filledInputs_ = inputs;
-  filledThicknessMetres_ = thicknessMetres;
-}
-
 void DistributionLink::TakeCalculation() {
   calculations_.numberFormat = form_.CurrentNumberFormat();
   std::string failure;
@@ -81,8 +75,8 @@ void DistributionLink::TakeCalculation() {
     calculations_.lastSuccessful = source;
     calculations_.inputs.clear();
     for (const Box box : kInputBoxes) calculations_.inputs << BoxEdit(form_, box)->text();
-    calculations_.foilThicknessMetres =
-        calculations_.inputs == filledInputs_ ? filledThicknessMetres_ : std::nullopt;
+    const std::optional<FoilRequest>& foil = form_.LastFoil();
+    calculations_.foilThicknessMetres = foil ? foil->geometricMetres : std::nullopt;
   }
   if (window_ != nullptr) view_->Follow(calculations_);
 }

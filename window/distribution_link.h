@@ -38,11 +38,6 @@ class DistributionLink : public QObject {
 
   const FormCalculations& Calculations() const { return calculations_; }
 
-  // The six texts the form was just filled with from "Target and beam", and
-  // the foil's thickness there: a later press of the same six texts carries
-  // the thickness to the window (FormCalculations::foilThicknessMetres).
-  void TakeFilledFoil(const QStringList& inputs, std::optional<double> thicknessMetres);
-
  private:
   // After a press: takes χc, B and θ from the form's outcome.
   void TakeCalculation();
@@ -50,8 +45,6 @@ class DistributionLink : public QObject {
   TForm1& form_;
   QString pluginFolder_;
   FormCalculations calculations_;
-  QStringList filledInputs_;
-  std::optional<double> filledThicknessMetres_;
   DistributionWindowFactory* factory_ = nullptr;  // stays loaded once found
   DistributionView* view_ = nullptr;              // lives as long as window_
   QPointer<QWidget> window_;

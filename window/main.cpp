@@ -4,6 +4,7 @@
 
 #include <exception>
 
+#include "window/about_box.h"
 #include "window/distribution_link.h"
 #include "window/startup_failure.h"
 #include "window/target_and_beam/target_and_beam_link.h"
@@ -20,13 +21,13 @@ int main(int argc, char** argv) {
     veltrano::TForm1 Form1;
     // Ctrl+D and the context menus open the angular distribution; Form1 owns
     // the link.
-    auto* distribution = new veltrano::DistributionLink(Form1);
+    new veltrano::DistributionLink(Form1);
     // Ctrl+T and the context menus open "Target and beam", which fills the
-    // form; Form1 owns this link too. The foil's thickness it knows goes to
-    // the distribution (the displacement inside the foil).
-    auto* targetAndBeam = new veltrano::TargetAndBeamLink(Form1);
-    QObject::connect(targetAndBeam, &veltrano::TargetAndBeamLink::Filled, distribution,
-                     &veltrano::DistributionLink::TakeFilledFoil);
+    // form (and tells the form the foil it was filled from); Form1 owns this
+    // link too.
+    new veltrano::TargetAndBeamLink(Form1);
+    // Last in the context menus: the version and what the program computes.
+    veltrano::AddAboutEntry(Form1);
     veltrano::CentreOnDesktop(Form1);
     Form1.show();
     return application.exec();

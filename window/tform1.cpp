@@ -68,7 +68,20 @@ void TForm1::Button1Click() {
     lastOutcome_.messages.push_back(ErrorBoxText(error.Message()));
     ShowErrorBox(QString::fromStdString(error.Message()), this);
   }
+  lastFoil_.reset();
+  if (filledFoil_ && InputTexts() == filledTexts_) lastFoil_ = filledFoil_;
   emit Calculated(lastOutcome_.Succeeded());
+}
+
+void TForm1::FilledFromFoil(const FoilRequest& foil) {
+  filledFoil_ = foil;
+  filledTexts_ = InputTexts();
+}
+
+QStringList TForm1::InputTexts() const {
+  QStringList texts;
+  for (const Box box : kInputBoxes) texts << BoxEdit(*this, box)->text();
+  return texts;
 }
 
 void TForm1::changeEvent(QEvent* event) {

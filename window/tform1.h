@@ -6,9 +6,12 @@
 // clicked() to the slot Button1Click by name.
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
+#include <optional>
 
 #include "scattering/chain/calculation.h"
+#include "scattering/foil/foil_request.h"
 #include "scattering/numbers/number_format.h"
 #include "ui_main_window.h"
 
@@ -34,6 +37,14 @@ class TForm1 : public QWidget, public Ui::Form1 {
   // box's text as the one message.
   const CalculationOutcome& LastOutcome() const { return lastOutcome_; }
 
+  // The six input boxes now hold the texts of `foil` (filled in from the
+  // window "Target and beam").
+  void FilledFromFoil(const FoilRequest& foil);
+  // The foil the latest press computed: the one the boxes were last filled
+  // from, when all six texts are still as filled; otherwise none (the
+  // numbers were typed, or changed since).
+  const std::optional<FoilRequest>& LastFoil() const { return lastFoil_; }
+
  signals:
   // After every press, once its boxes are written and its message or error
   // box is closed: `succeeded` when all eight results were written.
@@ -46,8 +57,14 @@ class TForm1 : public QWidget, public Ui::Form1 {
   void changeEvent(QEvent* event) override;
 
  private:
+  // The six input boxes' texts, T first.
+  QStringList InputTexts() const;
+
   NumberFormat numberFormat_;
   CalculationOutcome lastOutcome_;
+  std::optional<FoilRequest> filledFoil_;
+  QStringList filledTexts_;
+  std::optional<FoilRequest> lastFoil_;
 };
 
 }  // namespace veltrano

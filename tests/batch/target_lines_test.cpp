@@ -145,7 +145,7 @@ TEST(TargetBatch, AMassNumberTimesUIsNoted) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err,
             "veltrano-batch: line 1: note: no tabulated mass for 54Cr: its rest energy is taken "
-            "as 54 u\n");
+            "as its mass number times u, 54 u\n");
 }
 
 TEST(TargetBatch, DistributionBlocksAreTheSixFieldBatchs) {
@@ -157,7 +157,8 @@ TEST(TargetBatch, DistributionBlocksAreTheSixFieldBatchs) {
   const BatchRun direct = RunSixFields(inputs + "\n", {}, BatchOutput::kDistribution);
   ASSERT_GT(run.out.size(), direct.out.size());
   EXPECT_EQ(run.out.substr(0, direct.out.size()), direct.out);
-  EXPECT_NE(run.out.find("\n\n\n# line 2: no distribution: projectile: unknown projectile 'q'"),
+  EXPECT_NE(run.out.find(
+                "\n\n\n# format 2\n# line 2: no distribution: projectile: unknown projectile 'q'"),
             std::string::npos);
   EXPECT_EQ(run.status, 1);
 }
@@ -183,8 +184,8 @@ TEST_P(DetectorLineOfATarget, EndsWithTheDisplacementWhereTheThicknessIsKnown) {
             0)
       << err.str();
   const std::vector<std::string> lines = Lines(out.str());
-  ASSERT_GT(lines.size(), 2u);
-  const std::string& detectorLine = lines[1];
+  ASSERT_GT(lines.size(), 3u);
+  const std::string& detectorLine = lines[2];
   ASSERT_TRUE(detectorLine.starts_with("# detector: L=1 m")) << detectorLine;
   const size_t tail = detectorLine.find(", sigma_x=");
   if (!GetParam().thicknessMetres) {
@@ -196,9 +197,9 @@ TEST_P(DetectorLineOfATarget, EndsWithTheDisplacementWhereTheThicknessIsKnown) {
   ASSERT_NE(tail, std::string::npos) << detectorLine;
   ASSERT_TRUE(detectorLine.ends_with(" m")) << detectorLine;
   const double sigmaX = std::stod(detectorLine.substr(tail + 10));
-  const size_t e = lines[0].find("theta_1/e=");
-  ASSERT_NE(e, std::string::npos) << lines[0];
-  const double oneOverE = std::stod(lines[0].substr(e + 10)) * std::numbers::pi / 180;
+  const size_t e = lines[1].find("theta_1/e=");
+  ASSERT_NE(e, std::string::npos) << lines[1];
+  const double oneOverE = std::stod(lines[1].substr(e + 10)) * std::numbers::pi / 180;
   const double expected =
       oneOverE / std::numbers::sqrt2 * *GetParam().thicknessMetres / std::numbers::sqrt3;
   EXPECT_NEAR(sigmaX, expected, 1e-13 * expected) << detectorLine;

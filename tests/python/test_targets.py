@@ -67,7 +67,8 @@ class TargetsMatchBatch(unittest.TestCase):
             warnings.simplefilter("always")
             inputs = veltrano.target_inputs("7Be", "50 MeV", "Ni", "1 mg/cm2")
         self.assertEqual([str(w.message) for w in caught],
-                         ["no tabulated mass for 7Be: its rest energy is taken as 7 u"])
+                         ["no tabulated mass for 7Be: its rest energy is taken as its mass "
+                          "number times u, 7 u"])
         self.assertEqual(inputs[2], "4")
         with warnings.catch_warnings():
             warnings.simplefilter("error")

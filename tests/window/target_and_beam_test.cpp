@@ -113,10 +113,8 @@ bool Agrees(const QString& shown, double reference, double relative) {
 // Both links, as main() makes them (no distribution plugin is needed here).
 struct Links {
   explicit Links(TForm1& form)
-      : distribution(*new DistributionLink(form, {})), targetAndBeam(*new TargetAndBeamLink(form)) {
-    QObject::connect(&targetAndBeam, &TargetAndBeamLink::Filled, &distribution,
-                     &DistributionLink::TakeFilledFoil);
-  }
+      : distribution(*new DistributionLink(form, {})),
+        targetAndBeam(*new TargetAndBeamLink(form)) {}
   DistributionLink& distribution;
   TargetAndBeamLink& targetAndBeam;
 };

@@ -106,9 +106,10 @@ QString WriteSvg(QWidget& picture, const QString& caption, const QString& path) 
 }
 
 QString WriteTsv(const QString& preamble, const DistributionSource& source,
-                 const std::optional<Detector>& detector, const QString& path) {
+                 const std::optional<Detector>& detector, const QString& path,
+                 std::optional<double> foilThicknessMetres) {
   std::ostringstream block;
-  WriteDistributionBlock(block, 1, source, std::string(), detector);
+  WriteDistributionBlock(block, 1, source, std::string(), detector, foilThicknessMetres);
   const QByteArray text = preamble.toUtf8() + QByteArray::fromStdString(block.str());
   return SaveThrough(path, [&](QSaveFile& file) { return file.write(text) == text.size(); });
 }

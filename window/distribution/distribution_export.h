@@ -27,9 +27,12 @@ QString WritePng(QWidget& picture, const QString& caption, double widthMm, int d
 QString WriteSvg(QWidget& picture, const QString& caption, const QString& path);
 // `preamble` (lines each starting with "# "), then the block
 // `veltrano-batch --distribution` prints for one input line that gives
-// `source` (with `--detector` where a detector is given): the "# line 1: ..."
-// line, the header and the rows.
+// `source` (with `--detector` where a detector is given): the "# format 2" and "# line 1: ..."
+// line, the header and the rows. With a detector and the foil's geometric
+// thickness (metres), the detector line ends with σx, as the batch program's
+// does for a foil named with --targets.
 QString WriteTsv(const QString& preamble, const DistributionSource& source,
-                 const std::optional<Detector>& detector, const QString& path);
+                 const std::optional<Detector>& detector, const QString& path,
+                 std::optional<double> foilThicknessMetres = std::nullopt);
 
 }  // namespace veltrano

@@ -588,7 +588,7 @@ bool DistributionWindow::ExportTo(ExportKind kind, const QString& path) {
     }
     case ExportKind::kTsv:
       failure = WriteTsv(QStringLiteral("# %1\n").arg(Caption()), *calculations_.lastSuccessful,
-                         detector_, path);
+                         detector_, path, calculations_.foilThicknessMetres);
       break;
   }
   if (failure.isEmpty()) return true;

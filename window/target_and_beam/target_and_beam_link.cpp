@@ -58,9 +58,7 @@ void TargetAndBeamLink::FillForm() {
     box->setText(QString::fromStdString((*reading.formInputs)[i]));
     box->setCursorPosition(0);
   }
-  QStringList filled;
-  for (const Box box : kInputBoxes) filled << BoxEdit(form_, box)->text();
-  emit Filled(filled, reading.thicknessMetres);
+  form_.FilledFromFoil(*reading.request);
   if (reading.Compound())
     ShowEffectiveValuesInTooltips(QString::fromStdString(reading.target->text));
   else

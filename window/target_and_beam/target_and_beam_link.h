@@ -39,11 +39,6 @@ class TargetAndBeamLink : public QObject {
   // The window, if it was opened.
   TargetAndBeamWindow* Window() const { return window_; }
 
- signals:
-  // The six texts were written into the form, just before the press; the
-  // foil's geometric thickness (metres) where it is known.
-  void Filled(const QStringList& inputs, std::optional<double> thicknessMetres);
-
  private:
   // Writes the window's six texts into the form and presses "calculate".
   void FillForm();

@@ -1,16 +1,6 @@
 #include "window/target_and_beam/target_and_beam_reading.h"
 
-#include <cmath>
-#include <cstdio>
-#include <exception>
 #include <utility>
-
-#include "scattering/chain/calculation.h"
-#include "scattering/arithmetic/errors.h"
-#include "scattering/targets/form_inputs.h"
-#include "scattering/targets/input_error.h"
-#include "scattering/targets/quantities.h"
-#include "scattering/targets/quantities.h"
 
 namespace veltrano {
 
@@ -24,55 +14,23 @@ int CharacterCount(std::string_view text) {
   return count;
 }
 
-// Reads `text` with `read`; a fault is recorded against `entry`, its column
-// kept when it lies within the first `ownCharacters` characters, the part
-// the user typed into the entry (a unit from a list may follow it).
-template <typename Read>
-auto ReadEntry(TargetAndBeamEntry entry, const std::string& text, int ownCharacters, Read read,
-               std::vector<EntryFault>& faults) -> std::optional<decltype(read(text))> {
-  try {
-    return read(text);
-  } catch (const targets::InputError& error) {
-    const int column = error.Column() <= ownCharacters ? error.Column() : 0;
-    faults.push_back(EntryFault{entry, error.Fault(), column});
-  } catch (const std::exception& error) {
-    faults.push_back(EntryFault{entry, error.what(), 0});
-  }
-  return std::nullopt;
-}
-
 // The number and its unit as one text: "50 MeV".
 std::string WithUnit(const std::string& number, const std::string& unit) {
   return number + " " + unit;
 }
 
-std::string Shown(long double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.4Lg", value);
-  return text;
-}
-
-// Why the form would not compute all eight results from `inputs`, or "".
-std::string FormRefusal(const std::array<std::string, 6>& inputs, const NumberFormat& format) {
-  std::array<std::string_view, 6> texts;
-  for (size_t i = 0; i < texts.size(); ++i) texts[i] = inputs[i];
-  CalculationOutcome outcome;
-  try {
-    outcome = Calculate(texts, format);
-  } catch (const Exception& error) {
-    return "the form cannot read its inputs: " + error.Message();
+TargetAndBeamEntry EntryOf(FoilField field) {
+  switch (field) {
+    case FoilField::kProjectile:
+      return TargetAndBeamEntry::kProjectile;
+    case FoilField::kEnergy:
+      return TargetAndBeamEntry::kEnergy;
+    case FoilField::kTarget:
+      return TargetAndBeamEntry::kTarget;
+    case FoilField::kThickness:
+      break;
   }
-  if (outcome.Succeeded()) return "";
-  std::string answer;
-  for (const std::string& message : outcome.messages)
-    answer += (answer.empty() ? "\"" : ", \"") + message + "\"";
-  // b is the fifth result, B the sixth: B − ln B = b has no root for b < 1.
-  const std::optional<long double>& b = outcome.values[4];
-  if (b && !outcome.values[5] && *b < 1)
-    return "too thin for multiple scattering: b = " + Shown(*b) +
-           " is below 1, and the form would answer " + answer;
-  return "the form would not compute all eight results from these numbers; it would answer " +
-         answer;
+  return TargetAndBeamEntry::kThickness;
 }
 
 }  // namespace
@@ -99,58 +57,36 @@ std::string EntryFault::Message() const {
 
 TargetAndBeamReading ReadTargetAndBeam(const TargetAndBeamEntries& entries,
                                        const NumberFormat& format) {
-  using Entry = TargetAndBeamEntry;
+  FoilReading foil = ReadFoil({entries.projectile, WithUnit(entries.energy, entries.energyUnit),
+                               entries.target, WithUnit(entries.thickness, entries.thicknessUnit)});
   TargetAndBeamReading reading;
-  std::vector<EntryFault>& faults = reading.faults;
+  reading.beam = std::move(foil.beam);
+  reading.target = std::move(foil.target);
 
-  reading.beam = ReadEntry(Entry::kProjectile, entries.projectile,
-                           CharacterCount(entries.projectile), targets::ParseBeam, faults);
-  const std::optional<targets::Energy> energy =
-      ReadEntry(Entry::kEnergy, WithUnit(entries.energy, entries.energyUnit),
-                CharacterCount(entries.energy), targets::ParseEnergy, faults);
-  reading.target = ReadEntry(Entry::kTarget, entries.target, CharacterCount(entries.target),
-                             targets::ParseTarget, faults);
-  const std::optional<targets::Thickness> thickness =
-      ReadEntry(Entry::kThickness, WithUnit(entries.thickness, entries.thicknessUnit),
-                CharacterCount(entries.thickness), targets::ParseThickness, faults);
-
-  // What needs two entries together: an energy per u needs the projectile's
-  // mass, a thickness as a length the target's density.
-  if (reading.beam && energy)
-    ReadEntry(
-        Entry::kEnergy, entries.energy, 0,
-        [&](const std::string&) {
-          const double kinetic = targets::KineticEnergyMeV(*energy, *reading.beam);
-          if (!std::isfinite(kinetic)) throw targets::InputError("out of range", 0);
-          return kinetic;
-        },
-        faults);
-  if (reading.target && thickness)
-    ReadEntry(
-        Entry::kThickness, entries.thickness, 0,
-        [&](const std::string&) { return targets::ThicknessMgPerCm2(*thickness, *reading.target); },
-        faults);
-  if (!faults.empty()) return reading;
-
-  reading.formInputs = ReadEntry(
-      Entry::kThickness, entries.thickness, 0,
-      [&](const std::string&) {
-        return targets::FormInputTexts(*reading.beam, *energy, *reading.target, *thickness, format);
-      },
-      faults);
-  if (reading.formInputs) {
-    reading.thicknessMetres = targets::ThicknessMetres(*thickness, *reading.target);
-    std::string refusal = FormRefusal(*reading.formInputs, format);
-    if (!refusal.empty()) faults.push_back(EntryFault{Entry::kThickness, std::move(refusal), 0});
+  // A fault's column is kept where it lies in the part the user typed; a unit
+  // chosen from a list may follow it.
+  const int typed[] = {CharacterCount(entries.projectile), CharacterCount(entries.energy),
+                       CharacterCount(entries.target), CharacterCount(entries.thickness)};
+  for (FieldFault& fault : foil.faults) {
+    const int column = fault.column <= typed[static_cast<int>(fault.field)] ? fault.column : 0;
+    reading.faults.push_back(EntryFault{EntryOf(fault.field), std::move(fault.reason), column});
   }
+  if (!foil.request) return reading;
+
+  reading.formInputs = foil.request->FormTexts(format);
+  // The form is filled only where it computes all eight results.
+  std::string refusal = ChainRefusal(CalculateFoil(*foil.request, format).outcome);
+  if (!refusal.empty())
+    reading.faults.push_back(EntryFault{TargetAndBeamEntry::kThickness, std::move(refusal), 0});
+  reading.request = std::move(foil.request);
   return reading;
 }
 
-std::string MassNote(const targets::Beam& beam) {
-  if (beam.massFromTable) return "";
-  return "No nuclear mass of " + beam.name +
-         " is tabulated: its mass is taken as its mass number times u (" +
-         std::to_string(beam.massNumber) + " u).";
+std::string MassNoteSentence(const targets::Beam& beam) {
+  std::string note = MassNote(beam);
+  if (note.empty()) return note;
+  note.front() = static_cast<char>(note.front() - 'a' + 'A');
+  return note + ".";
 }
 
 }  // namespace veltrano

@@ -1,7 +1,8 @@
 // What the window "Target and beam" makes of its entries: the projectile,
-// the energy and its unit, the target, and the thickness and its unit become
-// the six texts the form is given, or the faults that stop them, each with
-// the entry it stands in.
+// the energy and its unit, the target, and the thickness and its unit are
+// read as one foil request by the core (ReadFoil), which becomes the six
+// texts the form is given, or the faults that stop it, each with the entry
+// it stands in.
 //
 // No Qt here: the window shows what this reads.
 #pragma once
@@ -12,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "scattering/foil/foil_request.h"
 #include "scattering/numbers/number_format.h"
 #include "scattering/targets/beam.h"
 #include "scattering/targets/target.h"
@@ -44,11 +46,12 @@ struct TargetAndBeamEntries {
 struct TargetAndBeamReading {
   std::optional<targets::Beam> beam;      // when the projectile reads
   std::optional<targets::Target> target;  // when the target reads
-  // The form's six texts T, Z, z, A, t, a, when every entry reads.
+  // The foil request, when every entry reads: with it the foil's geometric
+  // thickness, where the target's density is known or the thickness is a
+  // length.
+  std::optional<FoilRequest> request;
+  // The form's six texts T, Z, z, A, t, a of the request.
   std::optional<std::array<std::string, 6>> formInputs;
-  // With them, the foil's geometric thickness in metres, where the target's
-  // density is known or the thickness is a length.
-  std::optional<double> thicknessMetres;
   // Every entry that cannot be read, in the entries' order; or, when all
   // read, the thickness when the form would not compute all eight results
   // from the six texts. The form is filled only when there is none.
@@ -62,7 +65,8 @@ struct TargetAndBeamReading {
 TargetAndBeamReading ReadTargetAndBeam(const TargetAndBeamEntries& entries,
                                        const NumberFormat& format);
 
-// The note for a projectile whose mass is its mass number times u, else "".
-std::string MassNote(const targets::Beam& beam);
+// The core's note for a projectile whose mass is its mass number times u, as
+// a sentence ("No tabulated mass for 100Sn: ... 100 u."), else "".
+std::string MassNoteSentence(const targets::Beam& beam);
 
 }  // namespace veltrano

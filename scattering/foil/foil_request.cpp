@@ -1,0 +1,140 @@
+#include "scattering/foil/foil_request.h"
+
+#include <cmath>
+#include <cstdio>
+#include <exception>
+#include <utility>
+
+#include "scattering/chain/evaluation.h"
+#include "scattering/targets/form_inputs.h"
+#include "scattering/targets/input_error.h"
+
+namespace veltrano {
+
+namespace {
+
+// Runs `read`; a fault is recorded against `field` instead of leaving it.
+template <typename Read>
+auto ReadField(FoilField field, Read read, std::vector<FieldFault>& faults)
+    -> std::optional<decltype(read())> {
+  try {
+    return read();
+  } catch (const targets::InputError& error) {
+    faults.push_back(FieldFault{field, error.Fault(), error.Column()});
+  } catch (const std::exception& error) {
+    faults.push_back(FieldFault{field, error.what(), 0});
+  }
+  return std::nullopt;
+}
+
+std::string Shown(long double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.4Lg", value);
+  return text;
+}
+
+}  // namespace
+
+std::string_view FieldName(FoilField field) {
+  switch (field) {
+    case FoilField::kProjectile:
+      return "projectile";
+    case FoilField::kEnergy:
+      return "energy";
+    case FoilField::kTarget:
+      return "target";
+    case FoilField::kThickness:
+      return "thickness";
+  }
+  return "";
+}
+
+std::string FieldFault::Message() const {
+  std::string message = std::string(FieldName(field)) + ": " + reason;
+  if (column > 0) message += " (at character " + std::to_string(column) + ")";
+  return message;
+}
+
+std::array<std::string, 6> FoilRequest::FormTexts(const NumberFormat& format) const {
+  return targets::FormInputTexts(beam, energy, target, thickness, format);
+}
+
+Inputs FoilRequest::FormInputs() const {
+  // The texts spell decimals; the form reads each as the extended value
+  // nearest to it, whichever separator it is written with.
+  const std::array<std::string, 6> texts = FormTexts(NumberFormat{});
+  return ReadInputs({texts[0], texts[1], texts[2], texts[3], texts[4], texts[5]}, NumberFormat{});
+}
+
+FoilReading ReadFoil(const FoilTexts& texts) {
+  using targets::InputError;
+  FoilReading reading;
+  std::vector<FieldFault>& faults = reading.faults;
+
+  reading.beam = ReadField(
+      FoilField::kProjectile, [&] { return targets::ParseBeam(texts.projectile); }, faults);
+  const std::optional<targets::Energy> energy = ReadField(
+      FoilField::kEnergy, [&] { return targets::ParseEnergy(texts.energy); }, faults);
+  reading.target = ReadField(
+      FoilField::kTarget, [&] { return targets::ParseTarget(texts.target); }, faults);
+  const std::optional<targets::Thickness> thickness = ReadField(
+      FoilField::kThickness, [&] { return targets::ParseThickness(texts.thickness); }, faults);
+
+  // What needs two fields together.
+  std::optional<double> kinetic;
+  if (reading.beam && energy)
+    kinetic = ReadField(
+        FoilField::kEnergy,
+        [&] {
+          const double value = targets::KineticEnergyMeV(*energy, *reading.beam);
+          if (!std::isfinite(value)) throw InputError("the kinetic energy is out of range", 0);
+          return value;
+        },
+        faults);
+  std::optional<double> areal;
+  if (reading.target && thickness)
+    areal = ReadField(
+        FoilField::kThickness,
+        [&] { return targets::ThicknessMgPerCm2(*thickness, *reading.target); }, faults);
+  if (!faults.empty()) return reading;
+
+  FoilRequest request{*reading.beam,
+                      *energy,
+                      *kinetic,
+                      *reading.target,
+                      *thickness,
+                      *areal,
+                      targets::ThicknessMetres(*thickness, *reading.target),
+                      {}};
+  if (std::string note = MassNote(request.beam); !note.empty())
+    request.notes.push_back(std::move(note));
+  reading.request = std::move(request);
+  return reading;
+}
+
+std::string MassNote(const targets::Beam& beam) {
+  if (beam.massFromTable) return "";
+  return "no tabulated mass for " + beam.name + ": its rest energy is taken as its mass number " +
+         "times u, " + std::to_string(beam.massNumber) + " u";
+}
+
+FoilCalculation CalculateFoil(FoilRequest request, const NumberFormat& format) {
+  const Inputs inputs = request.FormInputs();
+  return {std::move(request), Evaluate(inputs, format)};
+}
+
+std::string ChainRefusal(const CalculationOutcome& outcome) {
+  if (outcome.Succeeded()) return "";
+  std::string answer;
+  for (const std::string& message : outcome.messages)
+    answer += (answer.empty() ? "\"" : ", \"") + message + "\"";
+  // B − ln B = b has no root for b < 1.
+  const std::optional<long double>& b = outcome.Value(Box::b);
+  if (b && !outcome.Value(Box::B) && *b < 1)
+    return "too thin for multiple scattering: b = " + Shown(*b) +
+           " is below 1, and the form would answer " + answer;
+  return "the form would not compute all eight results from these numbers; it would answer " +
+         answer;
+}
+
+}  // namespace veltrano

@@ -1,0 +1,108 @@
+// One foil request: a projectile at a kinetic energy through a target of a
+// given thickness, read once from the four texts a physicist writes
+// ("alpha", "5 MeV/u", "Mylar", "10 um") and carried, whole, to everything
+// computed for the foil.
+//
+//   FoilReading reading = ReadFoil({"alpha", "5 MeV/u", "Mylar", "10 um"});
+//   if (reading.request) {
+//     FoilCalculation foil = CalculateFoil(*reading.request, format);
+//     ... foil.outcome (the chain), foil.request.geometricMetres (for σx) ...
+//   }
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "scattering/chain/inputs.h"
+#include "scattering/chain/outcome.h"
+#include "scattering/numbers/number_format.h"
+#include "scattering/targets/beam.h"
+#include "scattering/targets/quantities.h"
+#include "scattering/targets/target.h"
+
+namespace veltrano {
+
+// The four fields of a request, in this order.
+enum class FoilField { kProjectile, kEnergy, kTarget, kThickness };
+inline constexpr std::array<FoilField, 4> kFoilFields{FoilField::kProjectile, FoilField::kEnergy,
+                                                      FoilField::kTarget, FoilField::kThickness};
+
+// "projectile", "energy", "target", "thickness".
+std::string_view FieldName(FoilField field);
+
+// Why one field cannot be read.
+struct FieldFault {
+  FoilField field;
+  std::string reason;  // what is wrong, without the position
+  int column = 0;      // 1-based character of the field's text; 0 for the whole field
+
+  // "target: unknown element symbol 'Xx' (at character 1)".
+  std::string Message() const;
+};
+
+// The four texts, each with its unit where it has one ("5 MeV/u", "10 um").
+struct FoilTexts {
+  std::string projectile;
+  std::string energy;
+  std::string target;
+  std::string thickness;
+};
+
+struct FoilRequest {
+  targets::Beam beam;
+  targets::Energy energy;  // as given
+  double kineticEnergyMeV = 0;
+  targets::Target target;        // composition, density and where the density comes from
+  targets::Thickness thickness;  // as given
+  double arealMgPerCm2 = 0;
+  // A length as given, or a mass per area over a known density; none when
+  // the target's density is not known.
+  std::optional<double> geometricMetres;
+  // What the request should be told apart from its numbers, such as a mass
+  // that is the mass number times u.
+  std::vector<std::string> notes;
+
+  // The form's six texts T, Z, z, A, t, a: T in MeV, Z and A the target's
+  // effective element (for one element its Z and atomic weight, for a
+  // compound every digit of the double), z the charge, t in mg/cm², a =
+  // m c² / 938.279 MeV; T, t and a to 15 significant digits.
+  std::array<std::string, 6> FormTexts(const NumberFormat& format) const;
+  // The six inputs exactly as the form reads FormTexts, in any format.
+  Inputs FormInputs() const;
+};
+
+struct FoilReading {
+  // What read: the projectile and the target on their own, for a caller that
+  // shows them while another field still has a fault.
+  std::optional<targets::Beam> beam;
+  std::optional<targets::Target> target;
+  // The whole request, when every field reads.
+  std::optional<FoilRequest> request;
+  // Every field that cannot be read, in the fields' order, and after them
+  // what needs two fields together (an energy per u needs the projectile's
+  // mass, a thickness as a length the target's density).
+  std::vector<FieldFault> faults;
+};
+
+// Reads the four fields. Never throws for any text.
+FoilReading ReadFoil(const FoilTexts& texts);
+
+// The note for a projectile whose mass is its mass number times u, else "".
+std::string MassNote(const targets::Beam& beam);
+
+// The request and what the chain made of it.
+struct FoilCalculation {
+  FoilRequest request;
+  CalculationOutcome outcome;
+};
+FoilCalculation CalculateFoil(FoilRequest request, const NumberFormat& format);
+
+// Why the chain did not reach θ for this foil, in words for the user ("too
+// thin for multiple scattering: b = 0.8 is below 1, and the form would answer
+// "inny blad""); "" when it did.
+std::string ChainRefusal(const CalculationOutcome& outcome);
+
+}  // namespace veltrano
