@@ -87,7 +87,8 @@ void CheckConversionFailure(const Click& click, const std::array<std::string, 6>
   // Every box read before the last one holds a number; the last one does not.
   for (const Box box : click.reads) {
     const bool last = box == click.reads.back();
-    FUZZ_REQUIRE(TryParseNumber(inputs[InputIndex(box)], format).has_value() != last, BoxName(box));
+    FUZZ_REQUIRE(TryParseNumber(inputs[InputIndex(box)], format).has_value() != last,
+                 test_support::RecordingWindow::Label(box));
   }
   FUZZ_REQUIRE(*click.conversionError == "'" + inputs[InputIndex(click.reads.back())] +
                                              "' is not a valid floating point value",
@@ -106,7 +107,8 @@ void CheckResults(const Click& click, const NumberFormat& format, bool cleanSepa
     }
     FUZZ_REQUIRE(messages.empty() && written < kResultBoxes.size(), Events(click));
     const Box box = kResultBoxes[written];
-    FUZZ_REQUIRE(event == BoxName(box) + "=" + click.results.at(box), Events(click));
+    FUZZ_REQUIRE(event == test_support::RecordingWindow::Label(box) + "=" + click.results.at(box),
+                 Events(click));
     if (cleanSeparators)
       FUZZ_REQUIRE(IsGeneralText(click.results.at(box), format.decimalSeparator), Events(click));
     ++written;

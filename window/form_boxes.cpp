@@ -4,16 +4,14 @@
 #include <QString>
 
 #include "window/earlier_results.h"
+#include "window/form_controls.h"
 #include "window/message_box.h"
 #include "window/result_box_text.h"
 #include "window/tform1.h"
 
 namespace veltrano {
 
-QLineEdit* BoxEdit(const TForm1& form, Box box) {
-  return form.findChild<QLineEdit*>(QString::fromStdString(BoxName(box)),
-                                    Qt::FindDirectChildrenOnly);
-}
+QLineEdit* BoxEdit(const TForm1& form, Box box) { return form.*ControlOf(box).edit; }
 
 FormBoxes::FormBoxes(TForm1& form) : form_(form) {}
 

@@ -13,7 +13,7 @@ namespace veltrano {
 
 class TForm1;
 
-// The form's edit box for `box`, found by its name (BoxName).
+// The form's edit box for `box` (kBoxControls).
 QLineEdit* BoxEdit(const TForm1& form, Box box);
 
 class FormBoxes final : public CalculationWindow {

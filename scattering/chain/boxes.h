@@ -8,7 +8,6 @@
 
 #include <array>
 #include <cstddef>
-#include <string>
 
 namespace veltrano {
 
@@ -45,8 +44,5 @@ constexpr std::size_t InputIndex(Box box) {
 constexpr std::size_t ResultIndex(Box box) {
   return static_cast<std::size_t>(BoxNumber(box) - BoxNumber(kResultBoxes.front()));
 }
-
-// The name of the box's control in the window: "Edit1" ... "Edit14".
-std::string BoxName(Box box);
 
 }  // namespace veltrano

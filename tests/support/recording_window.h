@@ -23,8 +23,10 @@ class RecordingWindow final : public CalculationWindow {
   }
   void SetResultText(Box box, std::string_view text) override {
     results[box] = std::string(text);
-    events.push_back(BoxName(box) + "=" + std::string(text));
+    events.push_back(Label(box) + "=" + std::string(text));
   }
+  // "Edit7" for β² ... "Edit14" for θ: the box as the window numbers it.
+  static std::string Label(Box box) { return "Edit" + std::to_string(BoxNumber(box)); }
   void ShowMessage(std::string_view text) override {
     events.push_back("message: " + std::string(text));
   }
