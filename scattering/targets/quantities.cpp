@@ -47,103 +47,39 @@ ValueAndUnit SplitValueAndUnit(std::string_view text, std::string_view what,
   return {*value, LowerAscii(unit), unitOffset};
 }
 
-// Lower-cases ASCII only; "µ" (micro sign) and "μ" (Greek mu) become "u".
-std::string NormalizedUnit(std::string unit) {
-  for (std::string_view micro : {"\xC2\xB5", "\xCE\xBC"})
-    if (unit.starts_with(micro)) unit = "u" + unit.substr(micro.size());
-  for (std::string_view square : {"^2", "\xC2\xB2"})
-    if (unit.ends_with(square)) unit = unit.substr(0, unit.size() - square.size()) + "2";
-  return unit;
-}
-
 }  // namespace
 
 Energy ParseEnergy(std::string_view text) {
-  constexpr std::string_view kUnits = "MeV, GeV, keV, MeV/u or GeV/u";
-  const ValueAndUnit read = SplitValueAndUnit(text, "energy", kUnits);
-  const std::string unit = NormalizedUnit(read.unit);
-  EnergyUnit energyUnit;
-  if (unit == "mev")
-    energyUnit = EnergyUnit::kMeV;
-  else if (unit == "gev")
-    energyUnit = EnergyUnit::kGeV;
-  else if (unit == "kev")
-    energyUnit = EnergyUnit::kKeV;
-  else if (unit == "mev/u" || unit == "amev" || unit == "mev/amu")
-    energyUnit = EnergyUnit::kMeVPerU;
-  else if (unit == "gev/u")
-    energyUnit = EnergyUnit::kGeVPerU;
-  else
-    throw InputError("unknown energy unit '" + std::string(text.substr(read.unitOffset)) +
-                         "': " + std::string(kUnits),
-                     CharacterColumn(text, read.unitOffset));
-  return {read.value, energyUnit};
+  const std::string units = UnitList(kEnergyUnits);
+  const ValueAndUnit read = SplitValueAndUnit(text, "energy", units);
+  const Unit* unit = FindUnit(kEnergyUnits, read.unit);
+  if (unit == nullptr)
+    throw InputError(
+        "unknown energy unit '" + std::string(text.substr(read.unitOffset)) + "': " + units,
+        CharacterColumn(text, read.unitOffset));
+  return {read.value, unit};
 }
 
 double KineticEnergyMeV(const Energy& energy, const Beam& beam) {
-  switch (energy.unit) {
-    case EnergyUnit::kKeV:
-      return energy.value * 1e-3;
-    case EnergyUnit::kMeV:
-      return energy.value;
-    case EnergyUnit::kGeV:
-      return energy.value * 1e3;
-    case EnergyUnit::kMeVPerU:
-      return energy.value * beam.massInU();
-    case EnergyUnit::kGeVPerU:
-      return energy.value * 1e3 * beam.massInU();
-  }
-  return energy.value;
+  const double scaled = energy.value * energy.unit->factor;
+  return energy.unit->kind == UnitKind::kEnergyPerU ? scaled * beam.massInU() : scaled;
 }
 
 Thickness ParseThickness(std::string_view text) {
-  constexpr std::string_view kUnits = "mg/cm2, g/cm2, ug/cm2, um (or µm), nm, mm or cm";
-  const ValueAndUnit read = SplitValueAndUnit(text, "thickness", kUnits);
-  const std::string unit = NormalizedUnit(read.unit);
-  ThicknessUnit thicknessUnit;
-  if (unit == "mg/cm2")
-    thicknessUnit = ThicknessUnit::kMilligramPerCm2;
-  else if (unit == "g/cm2")
-    thicknessUnit = ThicknessUnit::kGramPerCm2;
-  else if (unit == "ug/cm2")
-    thicknessUnit = ThicknessUnit::kMicrogramPerCm2;
-  else if (unit == "um")
-    thicknessUnit = ThicknessUnit::kMicrometre;
-  else if (unit == "nm")
-    thicknessUnit = ThicknessUnit::kNanometre;
-  else if (unit == "mm")
-    thicknessUnit = ThicknessUnit::kMillimetre;
-  else if (unit == "cm")
-    thicknessUnit = ThicknessUnit::kCentimetre;
-  else
-    throw InputError("unknown thickness unit '" + std::string(text.substr(read.unitOffset)) +
-                         "': " + std::string(kUnits),
-                     CharacterColumn(text, read.unitOffset));
-  return {read.value, thicknessUnit};
+  const std::string units = UnitList(kThicknessUnits);
+  const ValueAndUnit read = SplitValueAndUnit(text, "thickness", units);
+  const Unit* unit = FindUnit(kThicknessUnits, read.unit);
+  if (unit == nullptr)
+    throw InputError(
+        "unknown thickness unit '" + std::string(text.substr(read.unitOffset)) + "': " + units,
+        CharacterColumn(text, read.unitOffset));
+  return {read.value, unit};
 }
 
 double ThicknessMgPerCm2(const Thickness& thickness, const Target& target) {
-  double centimetres = 0.0;
-  switch (thickness.unit) {
-    case ThicknessUnit::kMicrogramPerCm2:
-      return thickness.value * 1e-3;
-    case ThicknessUnit::kMilligramPerCm2:
-      return thickness.value;
-    case ThicknessUnit::kGramPerCm2:
-      return thickness.value * 1e3;
-    case ThicknessUnit::kNanometre:
-      centimetres = thickness.value * 1e-7;
-      break;
-    case ThicknessUnit::kMicrometre:
-      centimetres = thickness.value * 1e-4;
-      break;
-    case ThicknessUnit::kMillimetre:
-      centimetres = thickness.value * 1e-1;
-      break;
-    case ThicknessUnit::kCentimetre:
-      centimetres = thickness.value;
-      break;
-  }
+  if (thickness.unit->kind == UnitKind::kMassPerArea)
+    return thickness.value * thickness.unit->factor;
+  const double centimetres = thickness.value * thickness.unit->factor;
   if (!target.density)
     throw InputError("a thickness in units of length needs the density of " + target.text +
                          ": give it after the target, e.g. '" + target.text + " 1.39 g/cm3'",
@@ -155,20 +91,7 @@ double ThicknessMgPerCm2(const Thickness& thickness, const Target& target) {
 }
 
 std::optional<double> ThicknessMetres(const Thickness& thickness, const Target& target) {
-  switch (thickness.unit) {
-    case ThicknessUnit::kNanometre:
-      return thickness.value * 1e-9;
-    case ThicknessUnit::kMicrometre:
-      return thickness.value * 1e-6;
-    case ThicknessUnit::kMillimetre:
-      return thickness.value * 1e-3;
-    case ThicknessUnit::kCentimetre:
-      return thickness.value * 1e-2;
-    case ThicknessUnit::kMicrogramPerCm2:
-    case ThicknessUnit::kMilligramPerCm2:
-    case ThicknessUnit::kGramPerCm2:
-      break;
-  }
+  if (thickness.unit->kind == UnitKind::kLength) return thickness.value * thickness.unit->metres;
   if (!target.density) return std::nullopt;
   // mg/cm² over g/cm³ is 1e-3 cm = 1e-5 m.
   return ThicknessMgPerCm2(thickness, target) / *target.density * 1e-5;

@@ -6,14 +6,13 @@
 
 #include "scattering/targets/beam.h"
 #include "scattering/targets/target.h"
+#include "scattering/targets/units.h"
 
 namespace veltrano::targets {
 
-enum class EnergyUnit { kKeV, kMeV, kGeV, kMeVPerU, kGeVPerU };
-
 struct Energy {
   double value;
-  EnergyUnit unit;
+  const Unit* unit;  // one of kEnergyUnits
 };
 
 // "50 MeV", "1 GeV", "5 MeV/u" (also keV, GeV/u, "50MeV"; units in any case).
@@ -24,19 +23,9 @@ Energy ParseEnergy(std::string_view text);
 // projectile's mass (Beam::massInU).
 double KineticEnergyMeV(const Energy& energy, const Beam& beam);
 
-enum class ThicknessUnit {
-  kMicrogramPerCm2,
-  kMilligramPerCm2,
-  kGramPerCm2,
-  kNanometre,
-  kMicrometre,
-  kMillimetre,
-  kCentimetre
-};
-
 struct Thickness {
   double value;
-  ThicknessUnit unit;
+  const Unit* unit;  // one of kThicknessUnits
 };
 
 // "1 mg/cm2" (also mg/cm^2, mg/cm²), "0.2 g/cm2", "12 um" (also µm, μm),

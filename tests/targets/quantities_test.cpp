@@ -34,6 +34,18 @@ INSTANTIATE_TEST_SUITE_P(
                       EnergyCase{"54Cr", "10 MeV/u", 540.0},
                       EnergyCase{"54Cr", "0.01 GeV/u", 540.0}));
 
+// Every unit of the table reads back as itself by the name the window's
+// lists show and by the name messages and --help write.
+TEST(UnitTable, EveryUnitReadsAsItselfByBothNames) {
+  for (const Unit& unit : kEnergyUnits)
+    for (std::string_view name : {unit.name, unit.ascii})
+      EXPECT_EQ(ParseEnergy("2 " + std::string(name)).unit, &unit) << name;
+  for (const Unit& unit : kThicknessUnits)
+    for (std::string_view name : {unit.name, unit.ascii})
+      EXPECT_EQ(ParseThickness("2 " + std::string(name)).unit, &unit) << name;
+  EXPECT_EQ(ParseThickness("2 \u03bcg/cm^2").unit, &kThicknessUnits[2]);  // Greek mu, ^2
+}
+
 struct ThicknessCase {
   const char* target;
   const char* thickness;

@@ -14,6 +14,7 @@
 #include <string>
 #include <utility>
 
+#include "scattering/targets/units.h"
 #include "window/target_and_beam/target_completer.h"
 
 namespace veltrano {
@@ -45,6 +46,11 @@ QTableWidgetItem* NumberItem(const QString& text) {
 TargetAndBeamWindow::TargetAndBeamWindow(std::function<NumberFormat()> numberFormat, QWidget* owner)
     : QWidget(owner, Qt::Window), numberFormat_(std::move(numberFormat)) {
   ui_.setupUi(this);
+  // The unit lists are the core's table, the first of each chosen.
+  for (const targets::Unit& unit : targets::kEnergyUnits)
+    ui_.EnergyUnit->addItem(QString::fromUtf8(unit.name.data(), qsizetype(unit.name.size())));
+  for (const targets::Unit& unit : targets::kThicknessUnits)
+    ui_.ThicknessUnit->addItem(QString::fromUtf8(unit.name.data(), qsizetype(unit.name.size())));
   new TargetCompleter(*ui_.Target);
   ui_.Composition->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   ui_.Composition->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -88,7 +94,7 @@ void TargetAndBeamWindow::Read() {
   ShowComposition();
   ShowFormInputs();
   ShowFaults();
-  ui_.MassNote->setText(reading_.beam ? FromStd(MassNote(*reading_.beam)) : QString());
+  ui_.MassNote->setText(reading_.beam ? FromStd(MassNoteSentence(*reading_.beam)) : QString());
   // Lines that say nothing take no room: the table below takes it.
   for (QLabel* line : {ui_.Message, ui_.MassNote}) line->setVisible(!line->text().isEmpty());
   ui_.FillButton->setEnabled(reading_.faults.empty());
