@@ -11,6 +11,8 @@
 #include "batch/batch_run.h"
 #include "batch/target_lines.h"
 #include "scattering/numbers/regional_settings.h"
+#include "scattering/targets/units.h"
+#include "scattering/version.h"
 
 namespace {
 
@@ -47,7 +49,8 @@ block per calculation line with the whole distribution behind theta, from
 the chi_c, B and theta the line gives: the small-angle transport solution
 for screened single scattering (Moliere's cross section), exact for every
 B >= 1, with Moliere's expansion f0 + f1/B + f2/B^2 beside it. The block
-starts with
+starts with the format of its columns, "# format 2" (files without the line
+are of format 1, whose density columns held Moliere's expansion), then
   # line N: chi_c=... rad, B=..., theta=... deg (form), theta_1/e=... deg
   (curve), unscattered=...
 unscattered being the share that passes with no collision at all (a spike at
@@ -70,8 +73,9 @@ density_per_sr, relative_density and fraction_within; for B below about 1.5
 it is not a distribution (negative densities, a share that falls), so these
 three columns now give the transport solution: a mend of a wrong result.
 theta_1/e is the exact 1/e angle of the curve. Where the calculation failed,
-or chi_c, B, theta or a density would leave the range of a double, the first
-line gives the reason ("# line N: no distribution: ...") and the block has
+or chi_c, B, theta or a density would leave the range of a double, the line
+after the format gives the reason ("# line N: no distribution: ...") and the
+block has
 no rows. N is the line's number in the input. Blocks are separated by two
 empty lines (gnuplot's "index"); empty and comment lines of the input are
 copied in their places between the blocks. The table's numbers always use
@@ -106,6 +110,7 @@ settings (LC_ALL, then LC_NUMERIC, then LANG), as in the window.
   --detector L,APERTURE   with --distribution: what a detector sees (above)
   --targets               read targets and beams by name (see below)
   --help                  show this text
+  --version               show the version
 
 A line that does not hold exactly six fields is reported on standard error
 with its line number and gives an empty output line (with --distribution, a
@@ -130,14 +135,15 @@ fields, projectile, energy, target and thickness, e.g.
   projectile  p, d, t, he3, alpha, e-, e+, mu-, mu+, pi-, pi+, or an ion by
               mass number and symbol, fully stripped unless a charge follows
               ("12C", "238U 92+")
-  energy      MeV, GeV, keV, or MeV/u (per u of the projectile's mass)
+  energy      @ENERGY_UNITS@ (the last two per u of
+              the projectile's mass)
   target      an element ("Au"), a formula ("C10H8O4", "Ca5(PO4)3F", "CD2"),
               mass fractions ("H 0.111894 O 0.888106") or a named material
               (water, air, Mylar, Kapton, Havar, P10, ...), optionally with a
               density ("1.39 g/cm3"), and for a gas a pressure and temperature
               ("P10 500 mbar 25 C")
-  thickness   mg/cm2, g/cm2, ug/cm2, or a length (um, nm, mm, cm) with the
-              target's density
+  thickness   @THICKNESS_UNITS@ (a length needs
+              the target's density)
 Each output line starts with the six inputs the form would be given
 (T, Z, z, A, t, a; Z and A of a compound are its effective values by Bethe's
 rule), TAB-separated, then a TAB and the line the six-field input gives.
@@ -151,6 +157,18 @@ Examples:
   printf '50\t28\t1\t58\t1\t1\n' | veltrano-batch --distribution --detector 1m,5mm
   printf 'p\t50 MeV\tNi\t1 mg/cm2\n' | veltrano-batch --targets
 )";
+
+// The help text with the unit lists of the core's table.
+std::string Help() {
+  std::string help(kHelp);
+  for (const auto& [mark, list] :
+       {std::pair{std::string_view("@ENERGY_UNITS@"),
+                  veltrano::targets::UnitList(veltrano::targets::kEnergyUnits)},
+        std::pair{std::string_view("@THICKNESS_UNITS@"),
+                  veltrano::targets::UnitList(veltrano::targets::kThicknessUnits)}})
+    help.replace(help.find(mark), mark.size(), list);
+  return help;
+}
 
 constexpr std::string_view kDecimalOption = "--decimal-separator";
 constexpr std::string_view kGroupOption = "--group-separator";
@@ -172,7 +190,11 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
-      std::cout << kHelp;
+      std::cout << Help();
+      return 0;
+    }
+    if (arg == "--version") {
+      std::cout << "veltrano-batch " << veltrano::kVersion << '\n';
       return 0;
     }
     if (arg == "--targets") {

@@ -1,6 +1,7 @@
 // Fuzzes the angular distribution with any χc, B and θ (three doubles from
 // the input's bytes, any bit pattern) and any detector. Checks:
-//   - the block is a table or a reason ("# line 1: no distribution: ..."),
+//   - the block names its format, then is a table or a reason ("# line 1: no
+//     distribution: ..."),
 //     never a number that is inf or nan outside the single-scattering column
 //     at 0°;
 //   - the rows' density is ≥ 0 and falls, the share within rises and stays in
@@ -61,12 +62,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   const std::vector<std::string> lines = Split(out.str(), '\n');
-  FUZZ_REQUIRE(!lines.empty() && lines[0].starts_with("# line 1: "), out.str());
-  if (lines[0].starts_with("# line 1: no distribution: ")) {
-    FUZZ_REQUIRE(lines.size() == 1, out.str());
+  FUZZ_REQUIRE(lines.size() >= 2 && lines[0] == "# format 2" && lines[1].starts_with("# line 1: "),
+               out.str());
+  if (lines[1].starts_with("# line 1: no distribution: ")) {
+    FUZZ_REQUIRE(lines.size() == 2, out.str());
     return 0;
   }
-  const size_t firstRow = detector ? 3 : 2;
+  const size_t firstRow = detector ? 4 : 3;
   FUZZ_REQUIRE(lines.size() > firstRow, out.str());
   double lastDensity = INFINITY;
   double lastShare = 0;

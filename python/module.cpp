@@ -10,6 +10,7 @@
 #include "python/detector_binding.h"
 #include "python/distribution_binding.h"
 #include "python/target_binding.h"
+#include "scattering/version.h"
 #include "scattering/chain/calculation.h"
 #include "scattering/numbers/regional_settings.h"
 
@@ -178,6 +179,7 @@ PYBIND11_MODULE(veltrano, module) {
   module.attr("NEGATIVE_CHI_WARNING") = std::string(kNegativeChiWarning);
   module.attr("DIVISION_BY_ZERO_MESSAGE") = std::string(kDivisionByZeroMessage);
   module.attr("OTHER_ERROR_MESSAGE") = std::string(kOtherErrorMessage);
+  module.attr("__version__") = std::string(kVersion);
 
   py::class_<PythonResult>(module, "Result",
                            "The outcome of one calculation: what the form's boxes and message "
@@ -226,9 +228,9 @@ PYBIND11_MODULE(veltrano, module) {
       "target_inputs",
       [](std::string_view projectile, std::string_view energy, std::string_view target,
          std::string_view thickness, const std::string& decimal) {
-        const std::array<std::string, 6> texts =
-            TargetInputTexts(projectile, energy, target, thickness, FormatOf(decimal, ""));
-        return py::tuple(py::cast(texts));
+        const NumberFormat format = FormatOf(decimal, "");
+        return py::tuple(
+            py::cast(ReadFoilRequest(projectile, energy, target, thickness).FormTexts(format)));
       },
       py::arg("projectile"), py::arg("energy"), py::arg("target"), py::arg("thickness"),
       py::kw_only(), py::arg("decimal") = ".", kTargetInputsDoc);
@@ -238,8 +240,7 @@ PYBIND11_MODULE(veltrano, module) {
       [](std::string_view projectile, std::string_view energy, std::string_view target,
          std::string_view thickness, const std::string& decimal, const std::string& group) {
         const NumberFormat format = FormatOf(decimal, group);
-        return CalculateTexts(TargetInputTexts(projectile, energy, target, thickness, format),
-                              format);
+        return CalculateFoilRequest(ReadFoilRequest(projectile, energy, target, thickness), format);
       },
       py::arg("projectile"), py::arg("energy"), py::arg("target"), py::arg("thickness"),
       py::kw_only(), py::arg("decimal") = ".", py::arg("group") = "", kCalculateTargetDoc);
@@ -263,25 +264,36 @@ PYBIND11_MODULE(veltrano, module) {
       "LANG), as the window and the batch program read them; pass them on as\n"
       "calculate(..., decimal=d, group=g).");
 
-  py::class_<DetectorView>(module, "DetectorView",
-                           "What a detector plane sees: the numbers of the block's "
-                           "\"# detector:\" line.")
-      .def_readonly("on", &DetectorView::on,
-                    "The share of the beam on the aperture, the unscattered share included.")
-      .def_readonly("off", &DetectorView::off, "1 - on, computed as such.")
+  py::class_<PythonDetectorView>(module, "DetectorView",
+                                 "What a detector plane sees: the numbers of the block's "
+                                 "\"# detector:\" line.")
+      .def_property_readonly(
+          "on", [](const PythonDetectorView& v) { return v.view.on; },
+          "The share of the beam on the aperture, the unscattered share included.")
+      .def_property_readonly(
+          "off", [](const PythonDetectorView& v) { return v.view.off; },
+          "1 - on, computed as such.")
       .def_property_readonly(
           "spot_radii",
-          [](const DetectorView& view) {
+          [](const PythonDetectorView& v) {
             py::dict radii;
             for (size_t i = 0; i < kSpotShares.size(); ++i)
-              radii[py::float_(kSpotShares[i])] = view.spotRadii[i];
+              radii[py::float_(kSpotShares[i])] = v.view.spotRadii[i];
             return radii;
           },
           "{share: radius in m} for the shares 0.5, 0.68, 0.9, 0.95, 0.99 (the block's "
           "r50 ... r99): the radius at the detector that holds that share of the beam.")
-      .def("__repr__", [](const DetectorView& view) {
-        return "DetectorView(on=" + py::repr(py::float_(view.on)).cast<std::string>() +
-               ", off=" + py::repr(py::float_(view.off)).cast<std::string>() + ")";
+      .def_property_readonly(
+          "sigma_x", [](const PythonDetectorView& v) { return v.sigmaX; },
+          "sigma_x in m, the rms lateral displacement at the back of the foil (the block's "
+          "sigma_x), for a result of calculate_target whose foil thickness is known as a "
+          "length; None otherwise, and the displacement inside the foil is neglected.")
+      .def("__repr__", [](const PythonDetectorView& v) {
+        std::string repr =
+            "DetectorView(on=" + py::repr(py::float_(v.view.on)).cast<std::string>() +
+            ", off=" + py::repr(py::float_(v.view.off)).cast<std::string>();
+        if (v.sigmaX) repr += ", sigma_x=" + py::repr(py::float_(*v.sigmaX)).cast<std::string>();
+        return repr + ")";
       });
 
   py::class_<PythonDistribution>(module, "Distribution",
@@ -385,7 +397,9 @@ PYBIND11_MODULE(veltrano, module) {
       [](const PythonResult& result, std::optional<std::string> detector) {
         std::optional<Detector> seen;
         if (detector) seen = DetectorOf(*detector);
-        return PythonDistribution(SourceOf(result), seen);
+        std::optional<double> foilThickness;
+        if (result.foil) foilThickness = result.foil->geometricMetres;
+        return PythonDistribution(SourceOf(result), seen, foilThickness);
       },
       py::arg("result"), py::arg("detector") = py::none(), kDistributionDoc);
 

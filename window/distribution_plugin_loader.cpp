@@ -15,11 +15,13 @@ namespace {
 // The plugin's file name, without the platform's suffix.
 constexpr char kPluginBaseName[] = "angular-distribution";
 
-// The version an interface id of this plugin names, or a null string when
-// the id is not this interface's at all.
+// The version an interface id of this plugin names ("1.0.0" of
+// ".../1.0.0+3f2a..."), or a null string when the id is not this
+// interface's at all.
 QString VersionInInterfaceId(const QString& iid) {
   const QString prefix = QStringLiteral(VELTRANO_DISTRIBUTION_WINDOW_FACTORY_IID_PREFIX);
-  return iid.startsWith(prefix) ? iid.mid(prefix.size()) : QString();
+  return iid.startsWith(prefix) ? iid.mid(prefix.size()).section(QLatin1Char('+'), 0, 0)
+                                : QString();
 }
 
 }  // namespace
@@ -43,7 +45,12 @@ DistributionWindowFactory* LoadDistributionPlugin(const QString& folder, QString
   const QString iid = loader.metaData().value(QStringLiteral("IID")).toString();
   if (iid != expected) {
     const QString version = VersionInInterfaceId(iid);
-    if (!version.isNull())
+    if (!version.isNull() && version == VersionInInterfaceId(expected))
+      error = QStringLiteral(
+                  "%1 is from another build of Veltrano %2, whose plugin interface differs: "
+                  "install the two from the same build.")
+                  .arg(QDir::toNativeSeparators(file), version);
+    else if (!version.isNull())
       error = QStringLiteral(
                   "%1 is from Veltrano %2, and this is Veltrano %3: "
                   "install the two from the same build.")

@@ -124,6 +124,7 @@ void WriteDistributionBlock(std::ostream& out, long lineNumber,
                             const std::optional<DistributionSource>& source,
                             const std::string& failure, const std::optional<Detector>& detector,
                             std::optional<double> foilThicknessMetres) {
+  out << "# format " << kDistributionFormat << '\n';
   out << "# line " << std::to_string(lineNumber) << ": ";
   if (!source) {
     out << "no distribution: " << failure << '\n';

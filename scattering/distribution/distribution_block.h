@@ -11,16 +11,20 @@
 
 namespace veltrano {
 
-// The "# line N: ..." line (χc, B, θ, the curve's 1/e angle, the unscattered
-// share, and notes where Molière's expansion fails or the table leaves small
-// angles), with a detector the "# detector: ..." line, the header and the
-// rows (with a detector, two more columns for the projected angle). Where
-// the foil's geometric thickness (metres) is given, the detector line ends
-// with σx, the rms displacement inside the foil (LateralDisplacementRms
-// with the curve's θ₀); without it that displacement is neglected. With no
-// source, or where the numbers would leave the range of a double, the first
-// line gives the reason and the block has no rows. Numbers always use "."
-// with no grouping and 15 significant digits. Blocks are separated by the
+// The format of the block, which its first line names ("# format 2"): 2
+// for the columns of the transport solution with moliere_relative beside
+// them; files without the line are of format 1, whose density columns held
+// Molière's expansion.
+inline constexpr int kDistributionFormat = 2;
+
+// The "# format N" line, then the "# line N: ..." line (χc, B, θ, the curve's 1/e angle, the
+// unscattered share, and notes where Molière's expansion fails or the table leaves small angles),
+// with a detector the "# detector: ..." line, the header and the rows (with a detector, two more
+// columns for the projected angle). Where the foil's geometric thickness (metres) is given, the
+// detector line ends with σx, the rms displacement inside the foil (LateralDisplacementRms with the
+// curve's θ₀); without it that displacement is neglected. With no source, or where the numbers
+// would leave the range of a double, the first line gives the reason and the block has no rows.
+// Numbers always use "." with no grouping and 15 significant digits. Blocks are separated by the
 // caller.
 void WriteDistributionBlock(std::ostream& out, long lineNumber,
                             const std::optional<DistributionSource>& source,

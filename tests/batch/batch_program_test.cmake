@@ -18,6 +18,8 @@ endfunction()
 
 set(ENV{LC_ALL} "C")
 
+expect_run("version" "" "veltrano-batch ${VERSION}\n" 0 ${BATCH} --version)
+
 expect_run("initial texts" "50\t28\t1\t58\t1\t1\n"
   "0.0986263494134977\t9500.46912366846\t2.31209635167133E-7\t0.000480842630355435\t3.58390608300555\t5.24028129840844\t0.8630585840831\t0.0544306064778778\t\n"
   0 ${BATCH})
@@ -43,17 +45,17 @@ endif()
 set(ENV{LC_ALL} "de_DE.UTF-8")
 expect_run("distribution" "50,0\t28\t1\t58\t1\t1\n" "*" 0 ${BATCH} --distribution)
 set(ENV{LC_ALL} "C")
-if(NOT last_out MATCHES "^# line 1: chi_c=0.000480842630355435 rad, B=5.24028129840844, theta=0.0544306064778778 deg \\(form\\), theta_1/e=0.0534[0-9]+ deg \\(curve\\), unscattered=5.5978[0-9]+e-19\ntheta_deg\tdensity_per_sr\trelative_density\tfraction_within\t")
+if(NOT last_out MATCHES "^# format 2\n# line 1: chi_c=0.000480842630355435 rad, B=5.24028129840844, theta=0.0544306064778778 deg \\(form\\), theta_1/e=0.0534[0-9]+ deg \\(curve\\), unscattered=5.5978[0-9]+e-19\ntheta_deg\tdensity_per_sr\trelative_density\tfraction_within\t")
   message(FATAL_ERROR "distribution block not printed: ${last_out}")
 endif()
-string(REGEX REPLACE "^[^\n]*\n" "" table "${last_out}")
+string(REGEX REPLACE "^[^\n]*\n[^\n]*\n" "" table "${last_out}")
 if(table MATCHES ",")
   message(FATAL_ERROR "distribution table with a decimal comma")
 endif()
 
 # A detector behind the foil: its line after the first, two more columns.
 expect_run("detector" "50\t28\t1\t58\t1\t1\n" "*" 0 ${BATCH} --distribution --detector 1m,5mm)
-if(NOT last_out MATCHES "^# line 1: [^\n]*\n# detector: L=1 m, aperture=circle r=0.005 m, on=0.98[0-9]+, off=0.01[0-9]+, r50=0.000[0-9]+ m, r68=[^\n]* m, r99=[0-9.e-]+ m\n[^\n]*\tprojected_density_per_rad\tprojected_fraction_within\n")
+if(NOT last_out MATCHES "^# format 2\n# line 1: [^\n]*\n# detector: L=1 m, aperture=circle r=0.005 m, on=0.98[0-9]+, off=0.01[0-9]+, r50=0.000[0-9]+ m, r68=[^\n]* m, r99=[0-9.e-]+ m\n[^\n]*\tprojected_density_per_rad\tprojected_fraction_within\n")
   message(FATAL_ERROR "detector line not printed: ${last_out}")
 endif()
 expect_run("rectangle" "50\t28\t1\t58\t1\t1\n" "*" 0 ${BATCH} --distribution --detector=1m,10mmx20mm)

@@ -40,7 +40,7 @@ if(NOT compared EQUAL 3)
 endif()
 
 run_batch("p\t50 MeV\tNi\t1 mg/cm2\n" block status err --targets --distribution)
-if(NOT block MATCHES "^# line 1: chi_c=0.000477993956612704 rad, B=5.22558101557412, theta=0.0540069808122944 deg")
+if(NOT block MATCHES "^# format 2\n# line 1: chi_c=0.000477993956612704 rad, B=5.22558101557412, theta=0.0540069808122944 deg")
   message(FATAL_ERROR "--targets --distribution: [${block}]")
 endif()
 

@@ -34,14 +34,16 @@ def batch_lines(lines, decimal, group):
 
 
 def batch_distribution_blocks(lines, decimal, group):
-    """For each line: its "# line N: ..." text after the colon, the header's
+    """For each line: its "# line N: ..." text (after the block's "# format 2"
+    line) after the colon, the header's
     column names, and the rows as lists of printed numbers."""
     blocks = []
     for block in _run(lines, decimal, group, "--distribution").split("\n\n\n"):
         block_lines = block.rstrip("\n").split("\n")
-        first = block_lines[0].split(": ", 1)[1]
-        header = block_lines[1].split("\t") if len(block_lines) > 1 else []
-        rows = [row.split("\t") for row in block_lines[2:]]
+        assert block_lines[0] == "# format 2", block_lines[0]
+        first = block_lines[1].split(": ", 1)[1]
+        header = block_lines[2].split("\t") if len(block_lines) > 2 else []
+        rows = [row.split("\t") for row in block_lines[3:]]
         blocks.append((first, header, rows))
     assert len(blocks) == len(lines)
     return blocks

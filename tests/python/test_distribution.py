@@ -71,11 +71,11 @@ class DistributionMatchesBatch(unittest.TestCase):
                     veltrano.share_within(result, 0.1)
 
 
-def batch_detector_block(fields, detector):
+def batch_detector_block(fields, detector, *options):
     """The block of `--distribution --detector`: its detector line's numbers
     by name, the header and the rows."""
     completed = subprocess.run(
-        [os.environ["VELTRANO_BATCH"], "--distribution", "--detector", detector],
+        [os.environ["VELTRANO_BATCH"], "--distribution", "--detector", detector, *options],
         input=("\t".join(fields) + "\n").encode(), stdout=subprocess.PIPE, check=True,
         env={"LC_ALL": "C", "PATH": os.environ.get("PATH", "")})
     lines = completed.stdout.decode().rstrip("\n").split("\n")
@@ -108,6 +108,18 @@ class DetectorMatchesBatch(unittest.TestCase):
         self.assertAlmostEqual(table.share_on_circle(1, radius), 0.9, places=9)
         self.assertLess(table.share_on_rectangle(1, 0.001, 0.001), table.share_on_circle(1, 0.001))
         self.assertIsNone(veltrano.distribution(veltrano.calculate(50, 28, 1, 58, 1, 1)).detector)
+
+    def test_a_named_foil_of_known_thickness_gives_sigma_x_as_the_batch_line(self):
+        fields = ["alpha", "5 MeV/u", "Mylar", "10 um"]
+        numbers, _, _ = batch_detector_block(fields, "1m,5mm", "--targets")
+        view = veltrano.distribution(veltrano.calculate_target(*fields), detector="1m,5mm").detector
+        self.assertEqual(printed(view.sigma_x), numbers["sigma_x"])
+        self.assertIn("sigma_x=", repr(view))
+        # No density, no geometric thickness; and typed numbers name no foil.
+        unknown = veltrano.calculate_target("p", "50 MeV", "C10H8O4", "1 mg/cm2")
+        self.assertIsNone(veltrano.distribution(unknown, detector="1m,5mm").detector.sigma_x)
+        typed = veltrano.calculate(50, 28, 1, 58, 1, 1)
+        self.assertIsNone(veltrano.distribution(typed, detector="1m,5mm").detector.sigma_x)
 
     def test_a_detector_the_batch_program_refuses(self):
         with self.assertRaises(ValueError):

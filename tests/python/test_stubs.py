@@ -3,6 +3,7 @@ an editor completes and explains each one."""
 
 import ast
 import os
+import subprocess
 import unittest
 
 import veltrano
@@ -51,6 +52,14 @@ class Stubs(unittest.TestCase):
                 continue  # type aliases of the stubs only
             with self.subTest(name=name):
                 self.assertTrue(hasattr(veltrano, name))
+
+
+class Version(unittest.TestCase):
+    def test_the_module_and_the_batch_program_name_the_projects_version(self):
+        self.assertEqual(veltrano.__version__, os.environ["VELTRANO_VERSION"])
+        batch = subprocess.run([os.environ["VELTRANO_BATCH"], "--version"],
+                               stdout=subprocess.PIPE, check=True, text=True)
+        self.assertEqual(batch.stdout, "veltrano-batch %s\n" % veltrano.__version__)
 
 
 if __name__ == "__main__":

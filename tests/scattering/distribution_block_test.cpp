@@ -79,19 +79,21 @@ std::vector<double> Numbers(const std::string& line) {
 TEST(DistributionBlock, FirstLineHeaderAndOneRowPerAngle) {
   const std::vector<std::string> lines = Lines(Block(kNickel, ""));
   const AngularDistribution distribution(kNickel.chiC, kNickel.B);
-  ASSERT_GE(lines.size(), 3u);
-  EXPECT_EQ(lines[0],
+  ASSERT_GE(lines.size(), 4u);
+  // The format first, so a script can tell these columns from older files.
+  EXPECT_EQ(lines[0], "# format 2");
+  EXPECT_EQ(lines[1],
             "# line 1234567: chi_c=0.000480842630355435 rad, B=5.24028129840844, "
             "theta=0.0544306064778778 deg (form), theta_1/e=0.0534299051439456 deg (curve), "
             "unscattered=5.59780884452896e-19");
-  EXPECT_EQ(lines[1],
+  EXPECT_EQ(lines[2],
             "theta_deg\tdensity_per_sr\trelative_density\tfraction_within\t"
             "gaussian_relative\tsingle_scattering_relative\tmoliere_relative");
   const std::vector<DistributionRow> rows = Tabulate(distribution, kNickel.formThetaDegrees);
-  ASSERT_EQ(lines.size(), rows.size() + 2);
+  ASSERT_EQ(lines.size(), rows.size() + 3);
   for (size_t i = 0; i < rows.size(); ++i) {
-    const std::vector<double> numbers = Numbers(lines[i + 2]);
-    ASSERT_EQ(numbers.size(), 7u) << lines[i + 2];
+    const std::vector<double> numbers = Numbers(lines[i + 3]);
+    ASSERT_EQ(numbers.size(), 7u) << lines[i + 3];
     const double expected[] = {rows[i].thetaDegrees,     rows[i].densityPerSr,
                                rows[i].relativeDensity,  rows[i].fractionWithin,
                                rows[i].gaussianRelative, rows[i].singleScatteringRelative,
@@ -120,14 +122,14 @@ class DistributionBlockNotes : public ::testing::TestWithParam<NoteCase> {};
 TEST_P(DistributionBlockNotes, FirstLineSaysWhereTheTheoryFailsAndRowsStayADistribution) {
   const NoteCase& c = GetParam();
   const std::vector<std::string> lines = Lines(Block(c.source, ""));
+  ASSERT_GT(lines.size(), 4u);
   for (const std::string& note : c.notes)
-    EXPECT_NE(lines[0].find(note), std::string::npos) << lines[0] << "\nlacks " << note;
+    EXPECT_NE(lines[1].find(note), std::string::npos) << lines[1] << "\nlacks " << note;
   for (const std::string& note : c.absent)
-    EXPECT_EQ(lines[0].find(note), std::string::npos) << lines[0] << "\nhas " << note;
-  ASSERT_GT(lines.size(), 3u);
+    EXPECT_EQ(lines[1].find(note), std::string::npos) << lines[1] << "\nhas " << note;
   double lastShare = 0;
   double lastDensity = std::numeric_limits<double>::infinity();
-  for (size_t i = 2; i < lines.size(); ++i) {
+  for (size_t i = 3; i < lines.size(); ++i) {
     const std::vector<double> row = Numbers(lines[i]);
     EXPECT_LE(row[0], 180);
     EXPECT_GT(row[1], 0) << lines[i];
@@ -173,7 +175,7 @@ TEST(DistributionBlock, ReasonsInsteadOfColumnsOfInfOrZero) {
       {{1e305, 1e10, 10}, "no distribution: chi_c = 1e305 rad is beyond the range of this table"},
   };
   for (const auto& [source, reason] : cases)
-    EXPECT_EQ(Block(source, ""), "# line 1234567: " + reason + "\n");
+    EXPECT_EQ(Block(source, ""), "# format 2\n# line 1234567: " + reason + "\n");
 }
 
 TEST(DistributionBlock, DetectorLineAndProjectedColumns) {
@@ -181,16 +183,16 @@ TEST(DistributionBlock, DetectorLineAndProjectedColumns) {
   const Detector detector{1, {Aperture::Shape::kCircle, 5e-3, 0, 0}};
   WriteDistributionBlock(out, 1, kNickel, "", detector);
   const std::vector<std::string> lines = Lines(out.str());
-  ASSERT_GT(lines.size(), 4u);
+  ASSERT_GT(lines.size(), 5u);
   const AngularDistribution distribution(kNickel.chiC, kNickel.B);
-  EXPECT_TRUE(lines[1].starts_with("# detector: L=1 m, aperture=circle r=0.005 m, on=0.98938"))
-      << lines[1];
+  EXPECT_TRUE(lines[2].starts_with("# detector: L=1 m, aperture=circle r=0.005 m, on=0.98938"))
+      << lines[2];
   for (const char* radius : {", r50=", " m, r68=", " m, r90=", " m, r95=", " m, r99="})
-    EXPECT_NE(lines[1].find(radius), std::string::npos) << radius;
+    EXPECT_NE(lines[2].find(radius), std::string::npos) << radius;
   EXPECT_TRUE(
-      lines[2].ends_with("\tmoliere_relative\tprojected_density_per_rad\t"
+      lines[3].ends_with("\tmoliere_relative\tprojected_density_per_rad\t"
                          "projected_fraction_within"));
-  const std::vector<double> row = Numbers(lines[20]);
+  const std::vector<double> row = Numbers(lines[21]);
   ASSERT_EQ(row.size(), 9u);
   const double thetaX = row[0] * std::numbers::pi / 180;
   EXPECT_NEAR(row[7], distribution.ProjectedDensityPerRad(thetaX), 1e-14 * row[7]);
@@ -199,7 +201,7 @@ TEST(DistributionBlock, DetectorLineAndProjectedColumns) {
 
 TEST(DistributionBlock, FailureGivesTheReasonAndNoRows) {
   EXPECT_EQ(Block(std::nullopt, "the calculation failed: inny blad"),
-            "# line 1234567: no distribution: the calculation failed: inny blad\n");
+            "# format 2\n# line 1234567: no distribution: the calculation failed: inny blad\n");
 }
 
 }  // namespace

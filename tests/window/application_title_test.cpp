@@ -1,6 +1,8 @@
-// The application title from the executable's path.
+// The application title from the executable's path, and the About text.
 #include <QTest>
 
+#include "scattering/version.h"
+#include "window/about_box.h"
 #include "window/application_title.h"
 
 namespace veltrano {
@@ -11,6 +13,7 @@ class ApplicationTitleTest : public QObject {
  private slots:
   void FromExecutablePath_data();
   void FromExecutablePath();
+  void AboutNamesTheProjectsVersion();
 };
 
 void ApplicationTitleTest::FromExecutablePath_data() {
@@ -30,6 +33,13 @@ void ApplicationTitleTest::FromExecutablePath() {
   QFETCH(QString, path);
   QFETCH(QString, title);
   QCOMPARE(ApplicationTitleFor(path), title);
+}
+
+// The version the build was made with, as the batch program and Python say it.
+void ApplicationTitleTest::AboutNamesTheProjectsVersion() {
+  QVERIFY(QStringLiteral(VELTRANO_PROJECT_VERSION) == QString::fromUtf8(kVersion.data()));
+  QVERIFY2(AboutText().startsWith(QStringLiteral("Veltrano " VELTRANO_PROJECT_VERSION "\n")),
+           qPrintable(AboutText()));
 }
 
 }  // namespace veltrano

@@ -95,6 +95,10 @@ void DistributionLinkTest::MissingOrStalePluginIsRefusedAndTheFormWorks_data() {
   QTest::newRow("a plugin of another version")
       << QStringLiteral(STALE_PLUGIN_FOLDER) << QByteArray()
       << "is from Veltrano 0.9.0, and this is Veltrano " VELTRANO_PROJECT_VERSION;
+  QTest::newRow("a plugin of this version with another interface")
+      << QStringLiteral(OTHER_INTERFACE_PLUGIN_FOLDER) << QByteArray()
+      << "is from another build of Veltrano " VELTRANO_PROJECT_VERSION
+         ", whose plugin interface differs";
   QTest::newRow("not a plugin") << QString() << QByteArray("not a shared object\n")
                                 << "is not a plugin";
 }

@@ -1,5 +1,6 @@
-// A plugin of the window "Angular distribution" as another version of the
-// program built it: its interface id names that version. The loader must
+// A plugin of the window "Angular distribution" as another build of the
+// program made it: its interface id (STALE_INTERFACE_ID) names that build's
+// version and interface. The loader must
 // refuse it by its metadata alone; should its code ever be loaded, the
 // process ends at once, so the test sees it.
 #include <QObject>
@@ -17,7 +18,7 @@ struct EndsTheProcessWhenLoaded {
 
 class StaleDistributionPlugin : public QObject {
   Q_OBJECT
-  Q_PLUGIN_METADATA(IID "org.veltrano.DistributionWindowFactory/0.9.0")
+  Q_PLUGIN_METADATA(IID STALE_INTERFACE_ID)
 };
 
 #include "stale_distribution_plugin.moc"

@@ -46,6 +46,11 @@ def blocks(batch):
     result = []
     for block in out.split("\n\n\n"):
         rows = block.strip("\n").split("\n")
+        # The block names the format of its columns first: format 2 holds the
+        # transport solution in the density columns.
+        if rows[0] != "# format 2":
+            raise SystemExit(f"unexpected distribution format: {rows[0]}")
+        rows = rows[1:]
         header = rows[1].split("\t")
         columns = {name: [] for name in header}
         for row in rows[2:]:
