@@ -8,22 +8,19 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-dependencies.sh
-# The window's locale test switches to German separators at run time.
-if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
-  as_root=(); [ "$(id -u)" -ne 0 ] && as_root=(sudo)
-  "${as_root[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8
-fi
+# The locales the tests switch to are compiled by ctest's fixture
+# test_locales into the build folder: nothing is installed system-wide.
 # Configure, build and test as the preset "default" says (CMakePresets.json),
 # with warnings as errors, the tests spread over every processor.
-CTEST_PARALLEL_LEVEL="$(nproc)" cmake --workflow --preset default
-# Every test ran, or the command says which did not and fails: a skip here
-# means a missing package or locale that the install step should have
-# brought.
-log=build/Testing/Temporary/LastTest.log
-skipped=$(grep -E '^SKIP   : |\[  SKIPPED \] [^0-9]' "$log" | sort -u || true)
-if [[ -n $skipped ]]; then
+mkdir -p build
+CTEST_PARALLEL_LEVEL="$(nproc)" cmake --workflow --preset default 2>&1 | tee build/workflow.log
+# Every test ran, or the command says which did not and fails: ctest counts a
+# GoogleTest or QtTest skip as a skip (SKIP_REGULAR_EXPRESSION) and lists it
+# as "(Skipped)"; here a skip means a missing package or locale that the
+# install step should have brought.
+if grep -q '(Skipped)' build/workflow.log; then
   echo "tests skipped:" >&2
-  echo "$skipped" >&2
+  grep '(Skipped)' build/workflow.log >&2
   exit 1
 fi
 echo "every test ran; none was skipped"

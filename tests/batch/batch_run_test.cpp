@@ -1,5 +1,6 @@
 // The batch program's line format: what scripts rely on.
 #include "batch/batch_run.h"
+#include "scattering/chain/calculation.h"
 #include "tests/support/number_formats.h"
 #include "tests/support/case_name.h"
 
@@ -26,10 +27,20 @@ std::string RunLines(const std::string& input, int* status = nullptr,
   return out.str();
 }
 
+// The worked example's line, from the core's texts (whose digits the core
+// test holds): the eight texts, each followed by a TAB, and no message.
+std::string NickelLine() {
+  std::string line;
+  for (const std::string& text :
+       Calculate({"50", "28", "1", "58", "1", "1"}, kPointAndCommaGroups).texts)
+    line += text + "\t";
+  return line + "\n";
+}
+
 struct LineCase {
   const char* name;
   const char* input;
-  const char* output;
+  std::string output;
   friend void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -44,14 +55,8 @@ TEST_P(BatchLines, GiveEightBoxesThenTheMessages) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, BatchLines,
     ::testing::Values(
-        LineCase{"InitialTexts", "50\t28\t1\t58\t1\t1\n",
-                 "0.0986263494134977\t9500.46912366846\t2.31209635167133E-7\t"
-                 "0.000480842630355435\t3.58390608300555\t5.24028129840844\t"
-                 "0.8630585840831\t0.0544306064778778\t\n"},
-        LineCase{"CarriageReturnAndNoFinalNewline", "50\t28\t1\t58\t1\t1\r",
-                 "0.0986263494134977\t9500.46912366846\t2.31209635167133E-7\t"
-                 "0.000480842630355435\t3.58390608300555\t5.24028129840844\t"
-                 "0.8630585840831\t0.0544306064778778\t\n"},
+        LineCase{"InitialTexts", "50\t28\t1\t58\t1\t1\n", NickelLine()},
+        LineCase{"CarriageReturnAndNoFinalNewline", "50\t28\t1\t58\t1\t1\r", NickelLine()},
         LineCase{"UnwrittenBoxesStayEmpty", "0\t28\t1\t58\t1\t1\n",
                  "0\t0\t\t\t\t\t\t\tprob dzielenia przez zero\n"},
         LineCase{"MessagesJoinedInOrder", "50\t28\t1\t58\t-1\t1\n",
@@ -60,10 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"ConversionErrorAsTheErrorBoxShowsIt", "50\t\t1\t58\t1\t1\n",
                  "\t\t\t\t\t\t\t\t'' is not a valid floating point value.\n"},
         LineCase{"EachLineStartsFromEmptyBoxes", "50\t28\t1\t58\t1\t1\n0\t0\t1\t58\t1\t1\n",
-                 "0.0986263494134977\t9500.46912366846\t2.31209635167133E-7\t"
-                 "0.000480842630355435\t3.58390608300555\t5.24028129840844\t"
-                 "0.8630585840831\t0.0544306064778778\t\n"
-                 "0\t0\t\t\t\t\t\t\tinny blad\n"}),
+                 NickelLine() + "0\t0\t\t\t\t\t\t\tinny blad\n"}),
     test_support::CaseName());
 
 TEST(BatchLines, MalformedLinesAreReportedAndTheRestComputed) {
@@ -101,10 +103,7 @@ TEST_P(BatchCopiedLines, StandInTheirPlaces) {
   EXPECT_EQ(errors, "");
 }
 
-const std::string kNickelLine =
-    "0.0986263494134977\t9500.46912366846\t2.31209635167133E-7\t"
-    "0.000480842630355435\t3.58390608300555\t5.24028129840844\t"
-    "0.8630585840831\t0.0544306064778778\t\n";
+const std::string kNickelLine = NickelLine();
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, BatchCopiedLines,
@@ -165,9 +164,11 @@ TEST(BatchOnATerminal, ControlCharactersFromTheInputAreShownEscaped) {
        {std::pair{BatchOutput::kResults,
                   std::string("# \\x1b[31mred\n\t\t\t\t\t\t\t\t'\\x1b[2J' is not a valid floating "
                               "point value.\n")},
-        std::pair{BatchOutput::kDistribution,
-                  std::string("# \\x1b[31mred\n# line 2: no distribution: the calculation failed: "
-                              "'\\x1b[2J' is not a valid floating point value.\n")}}) {
+        std::pair{
+            BatchOutput::kDistribution,
+            std::string(
+                "# \\x1b[31mred\n# format 2\n# line 2: no distribution: the calculation failed: "
+                "'\\x1b[2J' is not a valid floating point value.\n")}}) {
     std::istringstream in(input);
     std::ostringstream out, err;
     EXPECT_EQ(RunBatch(in, out, err, kPointAndCommaGroups, output, ControlCharacters::kEscaped), 0);
@@ -182,14 +183,16 @@ TEST(BatchDistribution, CopiedLinesKeepTheInputsLineNumbers) {
   std::ostringstream out, err;
   EXPECT_EQ(RunBatch(in, out, err, kPointAndCommaGroups, BatchOutput::kDistribution), 0);
   const std::string text = out.str();
-  ASSERT_EQ(text.rfind("# header\n\n# line 3: chi_c=0.000480842630355435 rad,", 0), 0u) << text;
+  ASSERT_EQ(text.rfind("# header\n\n# format 2\n# line 3: chi_c=0.000480842630355435 rad,", 0), 0u)
+      << text;
   const size_t secondBlock = text.find("# thin foil\n");
   ASSERT_NE(secondBlock, std::string::npos);
   EXPECT_EQ(text.substr(secondBlock),
-            "# thin foil\n\n\n# line 5: no distribution: the calculation failed: "
+            "# thin foil\n\n\n# format 2\n# line 5: no distribution: the calculation failed: "
             "prob dzielenia przez zero\n");
-  // 2 header lines, "# line 3", the column names and 221 rows before the comment.
-  EXPECT_EQ(std::count(text.begin(), text.begin() + secondBlock, '\n'), 2 + 2 + 221);
+  // 2 header lines, "# format 2", "# line 3", the column names and 221 rows
+  // before the comment.
+  EXPECT_EQ(std::count(text.begin(), text.begin() + secondBlock, '\n'), 2 + 3 + 221);
 }
 
 // --distribution: one block per line, separated by two empty lines, each
@@ -214,26 +217,33 @@ TEST(BatchDistribution, OneBlockPerLineWithFailuresInTheirBlocks) {
       start = end + 3;
     }
     ASSERT_EQ(blocks.size(), 5u) << text;
-    EXPECT_EQ(blocks[0].rfind("# line 1: chi_c=0.000480842630355435 rad, B=5.24028129840844, "
-                              "theta=0.0544306064778778 deg (form), theta_1/e=",
-                              0),
-              0u)
+    EXPECT_EQ(
+        blocks[0].rfind("# format 2\n# line 1: chi_c=0.000480842630355435 rad, B=5.24028129840844, "
+                        "theta=0.0544306064778778 deg (form), theta_1/e=",
+                        0),
+        0u)
         << blocks[0];
-    EXPECT_EQ(std::count(blocks[0].begin(), blocks[0].end(), '\n'), 223);
+    EXPECT_EQ(std::count(blocks[0].begin(), blocks[0].end(), '\n'), 224);
     EXPECT_EQ(blocks[1],
-              "# line 2: no distribution: the calculation failed: hej zero | inny blad\n");
+              "# format 2\n# line 2: no distribution: the calculation failed: hej zero | inny "
+              "blad\n");
     EXPECT_EQ(blocks[2],
-              "# line 3: no distribution: expected 6 TAB-separated fields (T, Z, z, A, t, a), "
+              "# format 2\n# line 3: no distribution: expected 6 TAB-separated fields (T, Z, z, A, "
+              "t, a), "
               "found 2\n");
     EXPECT_EQ(blocks[3],
-              "# line 4: no distribution: the calculation failed: 'x' is not a valid floating "
+              "# format 2\n# line 4: no distribution: the calculation failed: 'x' is not a valid "
+              "floating "
               "point value.\n");
     // 50,5 MeV: a number only with the decimal comma; the table keeps its ".".
     if (format.decimalSeparator == ",") {
-      EXPECT_EQ(blocks[4].rfind("# line 5: chi_c=0.000476", 0), 0u) << blocks[4];
-      EXPECT_EQ(blocks[4].substr(blocks[4].find('\n')).find(','), std::string::npos);
+      EXPECT_EQ(blocks[4].rfind("# format 2\n# line 5: chi_c=0.000476", 0), 0u) << blocks[4];
+      const size_t header = blocks[4].find('\n', blocks[4].find('\n') + 1);
+      EXPECT_EQ(blocks[4].substr(header).find(','), std::string::npos);
     } else {
-      EXPECT_EQ(blocks[4].rfind("# line 5: no distribution: the calculation failed: '50,5'", 0), 0u)
+      EXPECT_EQ(blocks[4].rfind(
+                    "# format 2\n# line 5: no distribution: the calculation failed: '50,5'", 0),
+                0u)
           << blocks[4];
     }
   }

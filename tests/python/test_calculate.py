@@ -150,10 +150,13 @@ class NumbersBecomeTexts(unittest.TestCase):
         self.assertGreater(result.exact[2], veltrano.calculate(50, 28, 1, 58, 1, 1).exact[2])
 
     def test_worked_example(self):
-        self.assertEqual(veltrano.calculate(50, 28, 1, 58, 1, 1).texts, [
-            "0.0986263494134977", "9500.46912366846", "2.31209635167133E-7",
-            "0.000480842630355435", "3.58390608300555", "5.24028129840844", "0.8630585840831",
-            "0.0544306064778778"])
+        # The digits themselves are the core test's; here numbers and texts
+        # give the batch program's line.
+        [(texts, messages)] = batch_lines([["50", "28", "1", "58", "1", "1"]], ".", "")
+        result = veltrano.calculate(50, 28, 1, 58, 1, 1)
+        self.assertEqual(result.texts, texts)
+        self.assertEqual(messages, "")
+        self.assertTrue(result.succeeded)
 
 
 class Errors(unittest.TestCase):

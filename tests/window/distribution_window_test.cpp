@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QGraphicsTextItem>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -465,9 +466,22 @@ void DistributionWindowTest::DetectorPanelSaysWhatOfTheFoilIsNeglected() {
   window.findChild<QLineEdit*>(QStringLiteral("ApertureWidth"))->setText(QStringLiteral("5"));
   const QString text = label->text();
   QVERIFY2(label->isVisible(), qPrintable(text));
+
+  // The exported table's detector line carries σx where the panel gives it.
+  QTemporaryDir folder;
+  const QString tsv = folder.filePath(QStringLiteral("table.tsv"));
+  QVERIFY(window.ExportTo(DistributionWindow::ExportKind::kTsv, tsv));
+  QFile tsvFile(tsv);
+  QVERIFY(tsvFile.open(QIODevice::ReadOnly));
+  const QString table = QString::fromUtf8(tsvFile.readAll());
+  const QRegularExpressionMatch sigmaX =
+      QRegularExpression(QStringLiteral("\n# detector: [^\n]*, sigma_x=([^ ]+) m\n")).match(table);
+
   if (std::isnan(thicknessMetres)) {
     QVERIFY2(text.startsWith(QStringLiteral("The displacement inside the foil is neglected")),
              qPrintable(text));
+    QVERIFY2(!sigmaX.hasMatch() && table.contains(QStringLiteral("\n# detector: ")),
+             qPrintable(table.left(600)));
     return;
   }
   const std::vector<double> shown = NumbersShown(
@@ -480,6 +494,9 @@ void DistributionWindowTest::DetectorPanelSaysWhatOfTheFoilIsNeglected() {
   const double theta0 = distribution.OneOverEAngle() / std::numbers::sqrt2;
   const double sigmaXMm = theta0 * thicknessMetres / std::numbers::sqrt3 * 1e3;
   QVERIFY2(std::fabs(shown[1] - sigmaXMm) <= 5e-4 * sigmaXMm, qPrintable(text));
+  QVERIFY2(sigmaX.hasMatch(), qPrintable(table.left(600)));
+  QVERIFY2(std::fabs(sigmaX.captured(1).toDouble() * 1e3 - sigmaXMm) <= 1e-12 * sigmaXMm,
+           qPrintable(sigmaX.captured(0)));
 }
 
 void DistributionWindowTest::LegendShowsEveryLineWhenOpenedBeforeTheFirstCalculation() {
@@ -609,21 +626,24 @@ void DistributionWindowTest::FitsTheScreenWithEveryTitleAndLegendEntry() {
   QVERIFY2(smallest.width() <= desktop.width() - 10 && smallest.height() <= desktop.height() - 40,
            qPrintable(QStringLiteral("%1 x %2").arg(smallest.width()).arg(smallest.height())));
   window->resize(smallest);
-  QTest::qWait(50);  // laid out anew
-  QCOMPARE(window->size(), smallest);
+  QTRY_COMPARE(window->size(), smallest);
   QVERIFY(desktop.contains(window->frameGeometry()));
-  for (const char* view : {"DensityView", "ShareView"}) {
-    QChart* chart = window->findChild<QChartView*>(QString::fromLatin1(view))->chart();
-    for (QAbstractAxis* axis : chart->axes()) {
-      if (!axis->isVisible()) continue;
-      const double room = axis->orientation() == Qt::Horizontal ? chart->plotArea().width()
-                                                                : chart->plotArea().height();
-      const double needed = QFontMetricsF(axis->titleFont()).horizontalAdvance(axis->titleText());
-      QVERIFY2(
-          needed <= room,
-          qPrintable(QStringLiteral("%1: %2 > %3").arg(axis->titleText()).arg(needed).arg(room)));
+  // Every axis title fits its axis once the charts are laid out anew.
+  const auto axisTitleTooLong = [window]() -> QString {
+    for (const char* view : {"DensityView", "ShareView"}) {
+      QChart* chart = window->findChild<QChartView*>(QString::fromLatin1(view))->chart();
+      for (QAbstractAxis* axis : chart->axes()) {
+        if (!axis->isVisible()) continue;
+        const double room = axis->orientation() == Qt::Horizontal ? chart->plotArea().width()
+                                                                  : chart->plotArea().height();
+        const double needed = QFontMetricsF(axis->titleFont()).horizontalAdvance(axis->titleText());
+        if (needed > room)
+          return QStringLiteral("%1: %2 > %3").arg(axis->titleText()).arg(needed).arg(room);
+      }
     }
-  }
+    return QString();
+  };
+  QTRY_VERIFY2(axisTitleTooLong().isEmpty(), qPrintable(axisTitleTooLong()));
   // Every entry of the legend whole and inside it: Qt drops the entries that
   // do not fit below the last, and elides a label longer than its room.
   QChart* chart = window->findChild<QChartView*>(QStringLiteral("DensityView"))->chart();
