@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "batch/batch_run.h"
+#include "batch/scattering_lines.h"
 #include "batch/target_lines.h"
 #include "scattering/form/regional_settings.h"
 
@@ -19,6 +20,7 @@ constexpr std::string_view kHelp =
        veltrano-batch --distribution [--detector L,APERTURE] [--decimal-separator S] < input
        veltrano-batch --targets [--distribution [--detector L,APERTURE]]
                       [--decimal-separator S] < input
+       veltrano-batch --scattering [--distribution [--detector L,APERTURE]] < input
 
 Computes the multiple scattering of charged particles in a thin foil, exactly
 as the Veltrano window does, for every line of standard input.
@@ -145,11 +147,31 @@ Empty lines and lines starting with '#' are copied through. A line that
 cannot be read is reported on standard error with its line number, the fault
 and where it stands, and gives an empty output line.
 
+The Molière-Bethe model (--scattering): lines as for --targets; after a
+'#' header line naming the columns, one line per input: the four fields,
+then alpha_born (the largest Born parameter zZ/(137 beta) along the path;
+a message warns above 1), charge (z the model uses: for an ion named
+without a charge, the mean equilibrium charge in a solid after Nikolaev
+and Dmitriev, at the entrance and the exit), chi_c_rad, B, and the widths,
+which are not the same quantity:
+  theta_1e_deg            the model's exact 1/e angle of the space-angle
+                          distribution (the transport solution of that B)
+  theta0_mrad             theta_1e / sqrt(2), the projected Gaussian core
+  hanson_theta0_mrad      Hanson's closed form chi_c sqrt((B - 1.2)/2)
+  highland_theta0_mrad    Highland's formula (PDG form, Tsai's X0): a
+                          Gaussian fitted to the central 98 %
+  lynch_dahl_theta0_mrad  Lynch and Dahl's Gaussian width, F = 0.98
+then x_over_X0, T_out_MeV (the energy the beam leaves with),
+form_theta_deg (the form's theta for the same foil) and the messages.
+Numbers have six significant digits and "." as the decimal point. With
+--distribution, the block of the model's chi_c and B instead.
+
 Examples:
   printf '50\t28\t1\t58\t1\t1\n' | veltrano-batch
   printf '50\t28\t1\t58\t1\t1\n' | veltrano-batch --distribution
   printf '50\t28\t1\t58\t1\t1\n' | veltrano-batch --distribution --detector 1m,5mm
   printf 'p\t50 MeV\tNi\t1 mg/cm2\n' | veltrano-batch --targets
+  printf 'e-\t15.7 MeV\tAu\t18.66 mg/cm2\n' | veltrano-batch --scattering
 )";
 
 constexpr std::string_view kDecimalOption = "--decimal-separator";
@@ -169,6 +191,7 @@ int main(int argc, char** argv) {
   auto output = veltrano::batch::BatchOutput::kResults;
   std::optional<veltrano::Detector> detector;
   bool targets = false;
+  bool scattering = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -177,6 +200,10 @@ int main(int argc, char** argv) {
     }
     if (arg == "--targets") {
       targets = true;
+      continue;
+    }
+    if (arg == "--scattering") {
+      scattering = true;
       continue;
     }
     if (arg == "--distribution") {
@@ -222,6 +249,9 @@ int main(int argc, char** argv) {
   // On a terminal an escape sequence from the input would be obeyed, not shown.
   const auto controls = isatty(STDOUT_FILENO) ? veltrano::batch::ControlCharacters::kEscaped
                                               : veltrano::batch::ControlCharacters::kAsTheyAre;
+  if (scattering)
+    return veltrano::batch::RunScatteringBatch(std::cin, std::cout, std::cerr, output, controls,
+                                               detector);
   if (targets)
     return veltrano::batch::RunTargetBatch(std::cin, std::cout, std::cerr, format, output, controls,
                                            detector);
