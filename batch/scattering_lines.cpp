@@ -75,7 +75,8 @@ std::string ScatteringLine(std::string_view line, const moliere_bethe::ModelOpti
   const bool known = !m.stopped;
   std::string charge = Number(m.entranceCharge);
   if (m.exitCharge != m.entranceCharge) charge += "-" + Number(m.exitCharge);
-  const std::vector<std::string> columns{Number(m.largestAlpha),
+  if (!known) charge.clear();
+  const std::vector<std::string> columns{known ? Number(m.largestAlpha) : "",
                                          charge,
                                          known ? Number(m.chiC) : "",
                                          Number(m.B),
@@ -84,7 +85,7 @@ std::string ScatteringLine(std::string_view line, const moliere_bethe::ModelOpti
                                          Number(m.hansonTheta0, 1e3),
                                          known ? Number(m.highlandTheta0 * 1e3) : "",
                                          known ? Number(m.lynchDahlTheta0 * 1e3) : "",
-                                         Number(m.xOverX0),
+                                         known ? Number(m.xOverX0) : "",
                                          known ? Number(m.exitEnergyMeV) : "",
                                          Number(read.scattering.formThetaDegrees)};
   for (const std::string& column : columns) out += column + '\t';

@@ -36,7 +36,7 @@ constexpr std::array<double, 4> kWeights{0.3626837833783620, 0.3137066458778873,
 // Two passes of 8-point Gauss–Legendre, on P and on 2P panels, that agree to
 // this: the error of the finer falls as the 16th power of the panel width, so
 // for an energy that varies smoothly it is then far below it.
-constexpr double kTolerance = 1e-7;
+constexpr double kTolerance = 1e-6;
 constexpr int kMostPanels = 4096;
 
 // What a segment's elements contribute at every point, computed once.

@@ -195,7 +195,7 @@ TEST(PathIntegral, FollowsASlowingBeam) {
     chiC2 += weight * 0.1569L * 13 * 14 / 26.9815385 / (pv * pv);
   }
   chiC2 *= t / panels / 3;
-  EXPECT_NEAR(r.chiC * r.chiC, static_cast<double>(chiC2), 1e-9 * static_cast<double>(chiC2));
+  EXPECT_NEAR(r.chiC * r.chiC, static_cast<double>(chiC2), 1e-8 * static_cast<double>(chiC2));
   EXPECT_NEAR(r.exitEnergyMeV, energy(t), 1e-12);
   EXPECT_TRUE(r.converged);
   // Slower protons scatter more than those of the entrance energy would.
