@@ -21,7 +21,8 @@ constexpr std::string_view kHelp =
        veltrano-batch --distribution [--detector L,APERTURE] [--decimal-separator S] < input
        veltrano-batch --targets [--distribution [--detector L,APERTURE]]
                       [--decimal-separator S] < input
-       veltrano-batch --scattering [--distribution [--detector L,APERTURE]] < input
+       veltrano-batch --scattering [--electrons fano|bethe|none]
+                      [--distribution [--detector L,APERTURE]] < input
        veltrano-batch --energy-loss < input
 
 Computes the multiple scattering of charged particles in a thin foil, exactly
@@ -195,7 +196,10 @@ which are not the same quantity:
 then x_over_X0, T_out_MeV (the energy the beam leaves with),
 form_theta_deg (the form's theta for the same foil) and the messages.
 Numbers have six significant digits and "." as the decimal point. With
---distribution, the block of the model's chi_c and B instead.
+--distribution, the block of the model's chi_c and B instead. The atomic
+electrons (--electrons): fano (the default; Fano's screening of the
+electrons, as Gottschalk et al. use it for protons), bethe (Z(Z+1), the
+electrons screened as the nucleus) or none (Z^2, the nucleus alone).
 
 Examples:
   printf '50\t28\t1\t58\t1\t1\n' | veltrano-batch
@@ -224,6 +228,7 @@ int main(int argc, char** argv) {
   std::optional<veltrano::Detector> detector;
   bool targets = false;
   bool scattering = false;
+  veltrano::moliere_bethe::ModelOptions model;
   bool energyLoss = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
@@ -237,6 +242,19 @@ int main(int argc, char** argv) {
     }
     if (arg == "--scattering") {
       scattering = true;
+      continue;
+    }
+    if (arg == "--electrons") {
+      if (i + 1 >= argc) return UsageError("missing value for ", argv[i]);
+      const std::string_view value = argv[++i];
+      if (value == "fano")
+        model.electrons = veltrano::moliere_bethe::Electrons::kFano;
+      else if (value == "bethe")
+        model.electrons = veltrano::moliere_bethe::Electrons::kBethe;
+      else if (value == "none")
+        model.electrons = veltrano::moliere_bethe::Electrons::kNone;
+      else
+        return UsageError("--electrons takes fano, bethe or none, not ", argv[i]);
       continue;
     }
     if (arg == "--energy-loss") {
@@ -293,7 +311,7 @@ int main(int argc, char** argv) {
   }
   if (scattering)
     return veltrano::batch::RunScatteringBatch(std::cin, std::cout, std::cerr, output, controls,
-                                               detector);
+                                               detector, model);
   if (targets)
     return veltrano::batch::RunTargetBatch(std::cin, std::cout, std::cerr, format, output, controls,
                                            detector);

@@ -23,14 +23,10 @@ auto InField(std::string_view name, Read read) {
   }
 }
 
-struct ReadLine {
-  std::vector<std::string_view> fields;
-  moliere_bethe::FoilScattering scattering;
-  std::optional<double> thicknessMetres;
-};
+}  // namespace
 
-ReadLine Compute(std::string_view line) {
-  ReadLine read{SplitFields(line), {}, std::nullopt};
+LineScattering ScatterLine(std::string_view line, const moliere_bethe::ModelOptions& options) {
+  LineScattering read{SplitFields(line), {}, std::nullopt};
   if (read.fields.size() != 4)
     throw targets::InputError(
         "expected 4 TAB-separated fields (projectile, energy, target, thickness), found " +
@@ -43,11 +39,13 @@ ReadLine Compute(std::string_view line) {
   const targets::Thickness thickness =
       InField("thickness", [&] { return targets::ParseThickness(f[3]); });
   read.scattering = InField("thickness", [&] {
-    return moliere_bethe::ScatterThroughFoil(beam, energy, target, thickness);
+    return moliere_bethe::ScatterThroughFoil(beam, energy, target, thickness, options);
   });
   read.thicknessMetres = targets::ThicknessMetres(thickness, target);
   return read;
 }
+
+namespace {
 
 std::string Number(double value) {
   char text[32];
@@ -69,8 +67,8 @@ std::string ScatteringHeader() {
          "lynch_dahl_theta0_mrad\tx_over_X0\tT_out_MeV\tform_theta_deg\tmessages";
 }
 
-std::string ScatteringLine(std::string_view line) {
-  const ReadLine read = Compute(line);
+std::string ScatteringLine(std::string_view line, const moliere_bethe::ModelOptions& options) {
+  const LineScattering read = ScatterLine(line, options);
   const moliere_bethe::ScatteringResult& m = read.scattering.model;
   std::string out;
   for (std::string_view field : read.fields) out.append(field).append("\t");
@@ -96,7 +94,8 @@ std::string ScatteringLine(std::string_view line) {
 }
 
 int RunScatteringBatch(std::istream& in, std::ostream& out, std::ostream& err, BatchOutput output,
-                       ControlCharacters controls, const std::optional<Detector>& detector) {
+                       ControlCharacters controls, const std::optional<Detector>& detector,
+                       const moliere_bethe::ModelOptions& options) {
   const auto shown = [controls](std::string_view text) {
     return controls == ControlCharacters::kEscaped ? EscapeControlCharacters(text)
                                                    : std::string(text);
@@ -114,14 +113,14 @@ int RunScatteringBatch(std::istream& in, std::ostream& out, std::ostream& err, B
       }
       continue;
     }
-    std::optional<ReadLine> read;
+    std::optional<LineScattering> read;
     std::string problem;
     try {
       if (output == BatchOutput::kResults) {
-        out << shown(ScatteringLine(line)) << '\n';
+        out << shown(ScatteringLine(line, options)) << '\n';
         continue;
       }
-      read = Compute(line);
+      read = ScatterLine(line, options);
     } catch (const targets::InputError& error) {
       problem = error.what();
     } catch (const std::exception& error) {

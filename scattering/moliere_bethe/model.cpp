@@ -33,7 +33,10 @@ constexpr std::array<double, 4> kNodes{0.1834346424956498, 0.5255324099163290, 0
 constexpr std::array<double, 4> kWeights{0.3626837833783620, 0.3137066458778873, 0.2223810344533745,
                                          0.1012285362903763};
 
-constexpr double kTolerance = 1e-10;
+// Two passes of 8-point Gauss–Legendre, on P and on 2P panels, that agree to
+// this: the error of the finer falls as the 16th power of the panel width, so
+// for an energy that varies smoothly it is then far below it.
+constexpr double kTolerance = 1e-7;
 constexpr int kMostPanels = 4096;
 
 // What a segment's elements contribute at every point, computed once.
@@ -43,7 +46,7 @@ struct ElementTerms {
   double lynchDahlWeight;  // wᵢ Zᵢ(Zᵢ+1) / Aᵢ
   double logScreening;     // ln(kScreeningMomentumMeV² Zᵢ^(2/3))
   double logLynchDahl;     // ln(2.007e-5 Zᵢ^(2/3))
-  double fanoU;            // Fano's u
+  double fanoConstant;     // ln(1130 Zᵢ^(−4/3)) − uᵢ (Fano's u)
 };
 
 struct Sums {
@@ -84,7 +87,8 @@ class SegmentIntegrand {
       terms_.push_back({element.Z, element.massFraction * g / element.A,
                         element.massFraction * Z * (Z + 1) / element.A,
                         2 * std::log(kScreeningMomentumMeV) + logZ23,
-                        std::log(kLynchDahlScreening) + logZ23, element.Z == 1 ? 3.6 : 5.0});
+                        std::log(kLynchDahlScreening) + logZ23,
+                        std::log(1130.0) - 2 * logZ23 - (element.Z == 1 ? 3.6 : 5.0)});
       inverseX0 += element.massFraction / RadiationLength(element.Z, element.A);
     }
     inverseX0_ = inverseX0;
@@ -107,6 +111,9 @@ class SegmentIntegrand {
     const double z2 = z * z;
     const double perPv2 = weight * z2 / (pv * pv);
     const double logPc2 = std::log(pc2);
+    // Fano's logarithm without its constant: ln(β²γ²) − β²/2.
+    const double fanoVelocity =
+        options_.electrons == Electrons::kFano ? std::log(beta2 / (1 - beta2)) - beta2 / 2 : 0;
     for (const ElementTerms& element : terms_) {
       const double alpha = z * element.Z * kFineStructure / beta;
       sums.largestAlpha = std::max(sums.largestAlpha, alpha);
@@ -115,11 +122,8 @@ class SegmentIntegrand {
       double logChiA2 =
           element.logScreening - logPc2 +
           std::log(options_.screening.constant + options_.screening.coulombTerm * alpha2);
-      if (options_.electrons == Electrons::kFano) {
-        const double fano = std::log(1130 * std::pow(element.Z, -4.0 / 3) * beta2 / (1 - beta2)) -
-                            element.fanoU - beta2 / 2;
-        logChiA2 -= fano / (element.Z + 1);
-      }
+      if (options_.electrons == Electrons::kFano)
+        logChiA2 -= (element.fanoConstant + fanoVelocity) / (element.Z + 1);
       sums.chiC2 += dChi2;
       sums.chiC2LogChiA2 += dChi2 * logChiA2;
       const double dLynchDahl = kLynchDahlChiC * element.lynchDahlWeight * perPv2;

@@ -93,9 +93,10 @@ struct ScatteringResult {
 
 // Needs at least one segment, each with elements and a thickness > 0, and a
 // projectile of positive mass whose energy at the entrance is above 0;
-// throws std::invalid_argument otherwise. The path integral (Gauss–Legendre
-// panels, halved until two passes agree within 1e-10) is exact for a beam
-// that loses no energy.
+// throws std::invalid_argument otherwise. The path integral (8-point
+// Gauss–Legendre panels, halved until two passes agree within 1e-7, which
+// leaves the finer within about 1e-10 for a smoothly slowing beam) is exact
+// for a beam that loses no energy.
 ScatteringResult EvaluateScattering(const Projectile& projectile, std::span<const PathSegment> path,
                                     const ModelOptions& options = {});
 
