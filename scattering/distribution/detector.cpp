@@ -89,7 +89,7 @@ constexpr unsigned kPointsPerPiece = 15;
 using PieceRule = boost::math::quadrature::gauss<double, kPointsPerPiece>;
 
 // What may be left out of a share: far below the 1e-10 claimed.
-constexpr double kNegligibleShare = 1e-15;
+constexpr double kNegligibleShare = 1e-13;
 
 // ∫₀^φ₁ F_s(ϑ(half / cos φ)) dφ, φ₁ = atan(other / half): the part of the
 // quarter a side at the distance `half` from the centre closes (`other` may
@@ -158,7 +158,7 @@ double SpotShareWithinX(const AngularDistribution& distribution, double distance
 
 // h(x) = 2 ∫₀^∞ g(√(x² + y²)) dy, over pieces of y that double from a
 // quarter of the larger of |x| and the core's length, until the piece just
-// done adds less than a part in 1e15 of the sum and the density there times
+// done adds less than a part in 1e13 of the sum and the density there times
 // y (which bounds the rest, g falling at least as fast as 1/ρ³) does too.
 double SpotDensityAlongX(const AngularDistribution& distribution, double distance, double x) {
   CheckLength(distance, "the distance");
@@ -166,7 +166,7 @@ double SpotDensityAlongX(const AngularDistribution& distribution, double distanc
   if (std::isinf(x)) return 0;
   const Plane plane(distribution, distance);
   const auto density = [&](double y) { return plane.DensityPerArea(std::hypot(x, y)); };
-  constexpr double kRelativeRest = 1e-15;
+  constexpr double kRelativeRest = 1e-13;
   constexpr int kMostPieces = 2100;  // y would pass the largest double long before
   double from = 0;
   double to = std::max(std::fabs(x), plane.CoreLength()) / 4;
