@@ -287,7 +287,7 @@ class Scattering:
         """Hanson's closed form chi_c sqrt((B - 1.2)/2), mrad."""
     @property
     def highland_theta0_mrad(self) -> float:
-        """Highland's formula (PDG form, Tsai's radiation length): a Gaussian fitted to the central 98 %, mrad."""
+        """Highland's formula (PDG form, Tsai's radiation length): a Gaussian fitted to the central 98 %, mrad (NaN where 1 + 0.038 ln(...) <= 0)."""
     @property
     def lynch_dahl_theta0_mrad(self) -> float:
         """Lynch and Dahl's Gaussian width (F = 0.98), mrad."""

@@ -79,8 +79,10 @@ struct ScatteringResult {
   std::optional<double> theta1e;       // rad
   std::optional<double> theta0;        // rad, θ₁/ₑ/√2
   std::optional<double> hansonTheta0;  // rad
-  double highlandTheta0 = 0;           // rad
-  double lynchDahlTheta0 = 0;          // rad
+  // rad; nullopt where 1 + 0.038 ln(…) ≤ 0 (far below the x/X₀ of 1e-3 to
+  // 100 that Highland fitted, which a message names)
+  std::optional<double> highlandTheta0;
+  std::optional<double> lynchDahlTheta0;  // rad; nullopt where χc² is out of range
   double xOverX0 = 0;
   double largestAlpha = 0;    // the largest α′ along the path
   double entranceCharge = 0;  // z at the entrance and the exit
