@@ -9,6 +9,8 @@
 #include "python/calculate_binding.h"
 #include "python/detector_binding.h"
 #include "python/distribution_binding.h"
+#include "python/energy_loss_binding.h"
+#include "python/scattering_binding.h"
 #include "python/target_binding.h"
 #include "scattering/version.h"
 #include "scattering/chain/calculation.h"
@@ -254,6 +256,8 @@ PYBIND11_MODULE(veltrano, module) {
       py::arg("T"), py::arg("Z"), py::arg("z"), py::arg("A"), py::arg("t"), py::arg("a"),
       py::kw_only(), py::arg("decimal") = ".", py::arg("group") = "", kCalculateManyDoc);
 
+  AddEnergyLoss(module);
+
   module.def(
       "regional_separators",
       [] {
@@ -392,6 +396,8 @@ PYBIND11_MODULE(veltrano, module) {
       .attr("Mapping")
       .attr("register")(module.attr("Distribution"));
 
+  AddScattering(module);
+
   module.def(
       "distribution",
       [](const PythonResult& result, std::optional<std::string> detector) {
@@ -402,6 +408,15 @@ PYBIND11_MODULE(veltrano, module) {
         return PythonDistribution(SourceOf(result), seen, foilThickness);
       },
       py::arg("result"), py::arg("detector") = py::none(), kDistributionDoc);
+  // The same table from the Molière–Bethe model's χc and B.
+  module.def(
+      "distribution",
+      [](const PythonScattering& result, std::optional<std::string> detector) {
+        std::optional<Detector> seen;
+        if (detector) seen = DetectorOf(*detector);
+        return PythonDistribution(SourceOfScattering(result), seen);
+      },
+      py::arg("result"), py::arg("detector") = py::none());
 
   module.def(
       "share_within",

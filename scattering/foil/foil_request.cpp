@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "scattering/chain/evaluation.h"
+#include "scattering/energy_loss/foil_energy_loss.h"
+#include "scattering/energy_loss/stopping_table_cache.h"
 #include "scattering/targets/form_inputs.h"
 #include "scattering/targets/input_error.h"
 
@@ -108,6 +110,18 @@ FoilReading ReadFoil(const FoilTexts& texts) {
                       {}};
   if (std::string note = MassNote(request.beam); !note.empty())
     request.notes.push_back(std::move(note));
+  // The thin-foil guard, with the energy and thickness as written; an energy
+  // the stopping powers do not reach leaves the foil without a note.
+  thread_local energy_loss::StoppingTableCache cache;
+  try {
+    const energy_loss::FoilPassage passage =
+        energy_loss::ThroughFoil(cache.TableFor(request.beam, request.target),
+                                 request.kineticEnergyMeV, request.arealMgPerCm2 * 1e-3);
+    if (auto note = energy_loss::ThinFoilGuard(passage, request.beam, texts.energy, request.target,
+                                               texts.thickness))
+      request.notes.push_back(std::move(*note));
+  } catch (const energy_loss::EnergyLossError&) {
+  }
   reading.request = std::move(request);
   return reading;
 }

@@ -61,8 +61,9 @@ struct FoilRequest {
   // A length as given, or a mass per area over a known density; none when
   // the target's density is not known.
   std::optional<double> geometricMetres;
-  // What the request should be told apart from its numbers, such as a mass
-  // that is the mass number times u.
+  // What the request should be told apart from its numbers: a mass that is
+  // the mass number times u (MassNote), then the thin-foil guard's note for a
+  // foil that takes more than 5 % of the beam's energy or stops it.
   std::vector<std::string> notes;
 
   // The form's six texts T, Z, z, A, t, a: T in MeV, Z and A the target's

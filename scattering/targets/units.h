@@ -45,6 +45,11 @@ inline constexpr std::array<Unit, 7> kThicknessUnits{{
     {"cm", "cm", "cm", 1, UnitKind::kLength, 1e-2},
 }};
 
+// The units the code itself speaks in.
+inline constexpr const Unit& kUnitMeV = kEnergyUnits[0];
+inline constexpr const Unit& kUnitMilligramPerCm2 = kThicknessUnits[0];
+inline constexpr const Unit& kUnitGramPerCm2 = kThicknessUnits[1];
+
 // A unit as typed, folded for the table: ASCII letters in lower case, a
 // leading "µ" (micro sign) or "μ" (Greek mu) as "u", a trailing "²" or "^2"
 // as "2".

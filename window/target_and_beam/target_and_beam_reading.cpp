@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "scattering/energy_loss/foil_energy_loss.h"
+
 namespace veltrano {
 
 namespace {
@@ -72,6 +74,23 @@ TargetAndBeamReading ReadTargetAndBeam(const TargetAndBeamEntries& entries,
     reading.faults.push_back(EntryFault{EntryOf(fault.field), std::move(fault.reason), column});
   }
   if (!foil.request) return reading;
+
+  // The energy loss in the foil, beside the six inputs.
+  const FoilRequest& request = *foil.request;
+  try {
+    const energy_loss::StoppingTable table(request.beam, request.target, request.kineticEnergyMeV);
+    reading.energyLoss =
+        energy_loss::ThroughFoil(table, request.kineticEnergyMeV, request.arealMgPerCm2 * 1e-3);
+    reading.meanExcitationEnergy = table.absorber().meanExcitationEnergy;
+    reading.excitationOrigin = table.absorber().excitationOrigin;
+    reading.thinFoilNote =
+        energy_loss::ThinFoilGuard(*reading.energyLoss, request.beam,
+                                   WithUnit(entries.energy, entries.energyUnit), request.target,
+                                   WithUnit(entries.thickness, entries.thicknessUnit))
+            .value_or("");
+  } catch (const energy_loss::EnergyLossError& error) {
+    reading.energyLossProblem = error.what();
+  }
 
   reading.formInputs = foil.request->FormTexts(format);
   // The form is filled only where it computes all eight results.
