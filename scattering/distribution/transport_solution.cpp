@@ -37,8 +37,9 @@
 // the cut (the Gaussian core, which has no cut), and the turned integral,
 // taken up to where its integrand is smallest, leaves out a part of the
 // order of e^(−ϑ²): negligible from ϑ ≈ 7 on, and from much smaller ϑ when
-// Ω₀ is small. Where the cut takes over is chosen for each foil by asking
-// both ways at a few angles and taking the first where they agree to 1e-11.
+// Ω₀ is small. Where the cut takes over is chosen for each foil among a
+// few candidate angles: the first where both ways agree to 2e-13 at the
+// angle and a little beyond it (see ChooseCutFrom).
 //
 // Small arguments use the series of A&S 9.6.11,
 //   1 − x K₁(x) = q Σ_k c_k q^k (d_k − ln q),  q = x²/4,
@@ -255,8 +256,8 @@ constexpr double kLongestRealAxis = 1e4;
 // agree there: at the angle itself and a little beyond it, so that a
 // crossing of the two ways' errors (where they agree by chance) is not
 // taken for accuracy.
-constexpr std::array<double, 16> kCutCandidates{1,   1.25, 1.5, 1.75, 2, 2.5, 3,  3.5,
-                                                4,   4.5,  5,   5.5,  6, 7,   8,  10};
+constexpr std::array<double, 16> kCutCandidates{1, 1.25, 1.5, 1.75, 2, 2.5, 3, 3.5,
+                                                4, 4.5,  5,   5.5,  6, 7,   8, 10};
 constexpr std::array<double, 3> kCheckedBeyondCandidate{1, 1.06, 1.15};
 constexpr double kAgreement = 2e-13;
 
@@ -266,12 +267,13 @@ constexpr double kAgreement = 2e-13;
 // size at every angle where it is still too early, would pass in the tail),
 // and some 1e-15 for the shares (the sums behind 1 − F are of order 1).
 constexpr double kRealAxisRounding = 3e-16;
-constexpr double kShareRounding = 2e-15;
+constexpr double kShareRounding = 1.5e-15;
 
-// |a − b| in units of the agreement asked for, +inf unless both are finite.
-double Misfit(double a, double b, double floor) {
+// |a − b| in units of what is allowed: kAgreement relative plus `floor` for
+// the densities; the shares, all of whose digits count, `floor` alone.
+double Misfit(double a, double b, double relative, double floor) {
   if (!std::isfinite(a) || !std::isfinite(b)) return std::numeric_limits<double>::infinity();
-  return std::fabs(a - b) / (kAgreement * std::fabs(b) + floor);
+  return std::fabs(a - b) / (relative * std::fabs(b) + floor);
 }
 
 double Clamp01(double value) { return std::clamp(value, 0.0, 1.0); }
@@ -346,12 +348,13 @@ double TransportSolution::ChooseCutFrom() const {
   const double projectedFloor = kRealAxisRounding * RealAxisProjectedDensity(0);
   // The largest disagreement at an angle, in units of what is allowed.
   const auto misfitAt = [&](double angle) {
-    return std::max({Misfit(CutDensity(angle), RealAxisDensity(angle), densityFloor),
-                     Misfit(CutShareBeyond(angle), 1 - RealAxisShareWithin(angle), kShareRounding),
-                     Misfit(CutProjectedDensity(angle), RealAxisProjectedDensity(angle),
-                            projectedFloor),
-                     Misfit(CutProjectedShareBeyond(angle), 1 - RealAxisProjectedShareWithin(angle),
-                            kShareRounding)});
+    return std::max(
+        {Misfit(CutDensity(angle), RealAxisDensity(angle), kAgreement, densityFloor),
+         Misfit(CutShareBeyond(angle), 1 - RealAxisShareWithin(angle), 0, kShareRounding),
+         Misfit(CutProjectedDensity(angle), RealAxisProjectedDensity(angle), kAgreement,
+                projectedFloor),
+         Misfit(CutProjectedShareBeyond(angle), 1 - RealAxisProjectedShareWithin(angle), 0,
+                kShareRounding)});
   };
   // The first candidate where the two ways agree; if none does (where the
   // real axis, too, has lost digits by the time the cut is exact: many

@@ -93,7 +93,7 @@ constexpr std::array<Subshell, 19> kMadelungOrder{{
 // clang-format on
 constexpr int kGroups = 13;
 constexpr std::array<int, kGroups> kGroupN{1, 2, 3, 3, 4, 4, 4, 5, 5, 5, 6, 6, 7};
-constexpr std::array<bool, kGroups> kGroupIsSP{true, true, true, false, true, false, false,
+constexpr std::array<bool, kGroups> kGroupIsSP{true, true,  true,  false, true,  false, false,
                                                true, false, false, true,  false, true};
 // Slater's n* for n = 1 … 6; 4.3 for n = 7, which he did not give.
 constexpr std::array<double, 8> kEffectiveN{0, 1, 2, 3, 3.7, 4.0, 4.2, 4.3};
@@ -126,7 +126,10 @@ double SlaterBindingEV(int Z, int charge) {
     double shielding = (count - 1) * (g == 0 ? 0.30 : 0.35);
     for (int inner = 0; inner < g; ++inner) {
       const int innerN = kGroupN[static_cast<size_t>(inner)];
-      const double each = !kGroupIsSP[static_cast<size_t>(g)] ? 1.0 : innerN == n - 1 ? 0.85 : innerN < n - 1 ? 1.0 : 0.0;
+      const double each = !kGroupIsSP[static_cast<size_t>(g)] ? 1.0
+                          : innerN == n - 1                   ? 0.85
+                          : innerN < n - 1                    ? 1.0
+                                                              : 0.0;
       shielding += each * occupancy[static_cast<size_t>(inner)];
     }
     const double effective = (Z - shielding) / kEffectiveN[static_cast<size_t>(n)];

@@ -80,10 +80,9 @@ TEST(Beam, StrippedElectronsCostTheirMeasuredBinding) {
     int charge;
     double measuredEV;
   };
-  for (const Case c : {Case{6, 4, 148.03}, Case{8, 6, 433.11}, Case{10, 8, 953.69},
-                       Case{18, 8, 577.70}}) {
-    EXPECT_NEAR(RemovedElectronsBindingMeV(c.z, c.charge) * 1e6, c.measuredEV,
-                0.04 * c.measuredEV)
+  for (const Case c :
+       {Case{6, 4, 148.03}, Case{8, 6, 433.11}, Case{10, 8, 953.69}, Case{18, 8, 577.70}}) {
+    EXPECT_NEAR(RemovedElectronsBindingMeV(c.z, c.charge) * 1e6, c.measuredEV, 0.04 * c.measuredEV)
         << c.z << " " << c.charge;
   }
   EXPECT_EQ(RemovedElectronsBindingMeV(92, 92), ElectronBindingEnergyMeV(92));

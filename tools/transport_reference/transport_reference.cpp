@@ -17,8 +17,9 @@
 // are found here by Newton's method on the Legendre polynomial.
 //
 // Usage:
-//   transport_reference [--check] B... -- t...
-// prints one line per (B, t): "B t S_T F P Q" with 25 significant digits.
+//   transport_reference [--check] [--cxx] B... -- t...
+// prints one line per (B, t): "B t S_T F P Q" with 25 significant digits, or
+// with --cxx as the rows "{B, t, S_T, F, P, Q}," of a C++ table.
 // --check also takes every integral with panels of half the width and 40
 // points, and prints the largest relative difference per B on stderr (the
 // rule's own error; it stays near 1e-28).
@@ -176,20 +177,21 @@ Values Integrals(const Foil& foil, const std::vector<Node>& nodes, Real t) {
           foil.unscattered + 2 / kPi * projectedWithin};
 }
 
-Real RelativeDifference(Real x, Real y) {
-  return fabsq(x - y) / std::max(fabsq(y), Real(1e-300Q));
-}
+Real RelativeDifference(Real x, Real y) { return fabsq(x - y) / std::max(fabsq(y), Real(1e-300Q)); }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   bool check = false;
+  bool cxx = false;
   std::vector<std::string> bs;
   std::vector<std::string> angles;
   bool afterSeparator = false;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--check") == 0) {
       check = true;
+    } else if (std::strcmp(argv[i], "--cxx") == 0) {
+      cxx = true;
     } else if (std::strcmp(argv[i], "--") == 0) {
       afterSeparator = true;
     } else {
@@ -197,7 +199,7 @@ int main(int argc, char** argv) {
     }
   }
   if (bs.empty() || angles.empty()) {
-    std::fprintf(stderr, "usage: transport_reference [--check] B... -- t...\n");
+    std::fprintf(stderr, "usage: transport_reference [--check] [--cxx] B... -- t...\n");
     return 2;
   }
   Real largestAngle = 1;
@@ -214,15 +216,15 @@ int main(int argc, char** argv) {
     for (const std::string& tText : angles) {
       const Real t = Parse(tText.c_str());
       const Values v = Integrals(foil, nodes, t);
-      std::printf("%s %s %s %s %s %s\n", bText.c_str(), tText.c_str(), Text(v.density).c_str(),
-                  Text(v.within).c_str(), Text(v.projected).c_str(),
-                  Text(v.projectedWithin).c_str());
+      std::printf(cxx ? "{%s, %s, %s, %s, %s, %s},\n" : "%s %s %s %s %s %s\n", bText.c_str(),
+                  tText.c_str(), Text(v.density).c_str(), Text(v.within).c_str(),
+                  Text(v.projected).c_str(), Text(v.projectedWithin).c_str());
       if (check) {
         const Values f = Integrals(foil, fineNodes, t);
-        largestDifference = std::max({largestDifference, RelativeDifference(v.density, f.density),
-                                      fabsq(v.within - f.within),
-                                      RelativeDifference(v.projected, f.projected),
-                                      fabsq(v.projectedWithin - f.projectedWithin)});
+        largestDifference =
+            std::max({largestDifference, RelativeDifference(v.density, f.density),
+                      fabsq(v.within - f.within), RelativeDifference(v.projected, f.projected),
+                      fabsq(v.projectedWithin - f.projectedWithin)});
       }
     }
     std::fflush(stdout);
