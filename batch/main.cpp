@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include "batch/batch_run.h"
+#include "batch/energy_loss_lines.h"
+#include "batch/scattering_lines.h"
 #include "batch/target_lines.h"
 #include "scattering/form/regional_settings.h"
 
@@ -19,6 +21,9 @@ constexpr std::string_view kHelp =
        veltrano-batch --distribution [--detector L,APERTURE] [--decimal-separator S] < input
        veltrano-batch --targets [--distribution [--detector L,APERTURE]]
                       [--decimal-separator S] < input
+       veltrano-batch --scattering [--electrons fano|bethe|none]
+                      [--distribution [--detector L,APERTURE]] < input
+       veltrano-batch --energy-loss < input
 
 Computes the multiple scattering of charged particles in a thin foil, exactly
 as the Veltrano window does, for every line of standard input.
@@ -105,6 +110,7 @@ settings (LC_ALL, then LC_NUMERIC, then LANG), as in the window.
   --distribution          print the angular distribution (see above)
   --detector L,APERTURE   with --distribution: what a detector sees (above)
   --targets               read targets and beams by name (see below)
+  --energy-loss           the energy the beam loses in the foil (see below)
   --help                  show this text
 
 A line that does not hold exactly six fields is reported on standard error
@@ -143,13 +149,65 @@ Each output line starts with the six inputs the form would be given
 rule), TAB-separated, then a TAB and the line the six-field input gives.
 Empty lines and lines starting with '#' are copied through. A line that
 cannot be read is reported on standard error with its line number, the fault
-and where it stands, and gives an empty output line.
+and where it stands, and gives an empty output line. The theory takes the
+foil as thin: where the beam loses more than 5 % of its energy in it, a
+note on standard error says so ("note: the beam loses 12 % of its energy in
+this foil: the thin-foil theory assumes it keeps it"), and where the beam
+stops inside it, a warning says where ("note: 5 MeV alpha stop inside 1 mm
+of Al, about 25 um in"); the line is still computed as the form would.
+
+Energy loss (--energy-loss): lines as for --targets; after a '#' header
+line naming the columns, one line per input: the four fields, then
+  T_in_MeV, T_out_MeV     the kinetic energy in and out (0 if it stops)
+  dE_MeV, T_mean_MeV      the energy lost, the mean energy along the path
+                          inside the foil
+  sigma_E_MeV             the straggling of T_out (Bohr's variance carried
+                          through the thick absorber)
+  stopping_MeV_cm2_g      the total stopping power at the entrance, and its
+                          parts _electronic_, _nuclear_, _radiative_
+  csda_range_g_cm2        the CSDA range at the entrance
+  thickness_g_cm2, I_eV   the foil as computed, the mean excitation energy
+  kappa, regime           Vavilov's kappa = xi/W_max and the shape it gives
+                          (Gaussian, Vavilov, Landau), heavy particles only
+  most_probable_loss_MeV  Landau's most probable loss (Landau, Vavilov)
+  status                  "passes", or "stops at R g/cm2"
+and the messages (the thin-foil note, a mass or density not tabulated).
+Numbers have six significant digits and "." as the decimal point. Stopping
+powers: Bethe's formula with shell, Bloch, Mott and density-effect
+corrections, a low-speed form below 2 MeV/u, effective charges of ions,
+ZBL nuclear stopping; electrons and positrons by Berger and Seltzer's
+formula with bremsstrahlung. Energies from 1 keV/u (1 keV for e-, e+) to
+1 TeV/u (1 TeV); outside, the line gives the reason.
+
+The Molière-Bethe model (--scattering): lines as for --targets; after a
+'#' header line naming the columns, one line per input: the four fields,
+then alpha_born (the largest Born parameter zZ/(137 beta) along the path;
+a message warns above 1), charge (z the model uses: for an ion named
+without a charge, the mean equilibrium charge in a solid after Nikolaev
+and Dmitriev, at the entrance and the exit), chi_c_rad, B, and the widths,
+which are not the same quantity:
+  theta_1e_deg            the model's exact 1/e angle of the space-angle
+                          distribution (the transport solution of that B)
+  theta0_mrad             theta_1e / sqrt(2), the projected Gaussian core
+  hanson_theta0_mrad      Hanson's closed form chi_c sqrt((B - 1.2)/2)
+  highland_theta0_mrad    Highland's formula (PDG form, Tsai's X0): a
+                          Gaussian fitted to the central 98 %
+  lynch_dahl_theta0_mrad  Lynch and Dahl's Gaussian width, F = 0.98
+then x_over_X0, T_out_MeV (the energy the beam leaves with),
+form_theta_deg (the form's theta for the same foil) and the messages.
+Numbers have six significant digits and "." as the decimal point. With
+--distribution, the block of the model's chi_c and B instead. The atomic
+electrons (--electrons): fano (the default; Fano's screening of the
+electrons, as Gottschalk et al. use it for protons), bethe (Z(Z+1), the
+electrons screened as the nucleus) or none (Z^2, the nucleus alone).
 
 Examples:
   printf '50\t28\t1\t58\t1\t1\n' | veltrano-batch
   printf '50\t28\t1\t58\t1\t1\n' | veltrano-batch --distribution
   printf '50\t28\t1\t58\t1\t1\n' | veltrano-batch --distribution --detector 1m,5mm
   printf 'p\t50 MeV\tNi\t1 mg/cm2\n' | veltrano-batch --targets
+  printf 'e-\t15.7 MeV\tAu\t18.66 mg/cm2\n' | veltrano-batch --scattering
+  printf 'p\t100 MeV\twater\t5 g/cm2\n' | veltrano-batch --energy-loss
 )";
 
 constexpr std::string_view kDecimalOption = "--decimal-separator";
@@ -169,6 +227,9 @@ int main(int argc, char** argv) {
   auto output = veltrano::batch::BatchOutput::kResults;
   std::optional<veltrano::Detector> detector;
   bool targets = false;
+  bool scattering = false;
+  veltrano::moliere_bethe::ModelOptions model;
+  bool energyLoss = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -177,6 +238,27 @@ int main(int argc, char** argv) {
     }
     if (arg == "--targets") {
       targets = true;
+      continue;
+    }
+    if (arg == "--scattering") {
+      scattering = true;
+      continue;
+    }
+    if (arg == "--electrons") {
+      if (i + 1 >= argc) return UsageError("missing value for ", argv[i]);
+      const std::string_view value = argv[++i];
+      if (value == "fano")
+        model.electrons = veltrano::moliere_bethe::Electrons::kFano;
+      else if (value == "bethe")
+        model.electrons = veltrano::moliere_bethe::Electrons::kBethe;
+      else if (value == "none")
+        model.electrons = veltrano::moliere_bethe::Electrons::kNone;
+      else
+        return UsageError("--electrons takes fano, bethe or none, not ", argv[i]);
+      continue;
+    }
+    if (arg == "--energy-loss") {
+      energyLoss = true;
       continue;
     }
     if (arg == "--distribution") {
@@ -222,6 +304,14 @@ int main(int argc, char** argv) {
   // On a terminal an escape sequence from the input would be obeyed, not shown.
   const auto controls = isatty(STDOUT_FILENO) ? veltrano::batch::ControlCharacters::kEscaped
                                               : veltrano::batch::ControlCharacters::kAsTheyAre;
+  if (energyLoss) {
+    if (output != veltrano::batch::BatchOutput::kResults || scattering)
+      return UsageError("--energy-loss takes neither --distribution nor --scattering", "");
+    return veltrano::batch::RunEnergyLossBatch(std::cin, std::cout, std::cerr, controls);
+  }
+  if (scattering)
+    return veltrano::batch::RunScatteringBatch(std::cin, std::cout, std::cerr, output, controls,
+                                               detector, model);
   if (targets)
     return veltrano::batch::RunTargetBatch(std::cin, std::cout, std::cerr, format, output, controls,
                                            detector);

@@ -1,6 +1,8 @@
 #include "batch/target_lines.h"
 
 #include "batch/line_loop.h"
+#include "scattering/energy_loss/foil_energy_loss.h"
+#include "scattering/energy_loss/stopping_table_cache.h"
 #include "scattering/targets/form_inputs.h"
 #include "scattering/targets/input_error.h"
 #include "scattering/targets/quantities.h"
@@ -42,9 +44,23 @@ TargetLine ReadTargetLine(std::string_view line, const NumberFormat& format,
   if (!beam.massFromTable)
     notes.push_back("no tabulated mass for " + beam.name + ": its rest energy is taken as " +
                     std::to_string(beam.massNumber) + " u");
-  return {InField("thickness",
-                  [&] { return targets::FormInputTexts(beam, energy, target, thickness, format); }),
-          targets::ThicknessMetres(thickness, target)};
+  TargetLine read{
+      InField("thickness",
+              [&] { return targets::FormInputTexts(beam, energy, target, thickness, format); }),
+      targets::ThicknessMetres(thickness, target)};
+  // The thin-foil guard; an energy the stopping powers do not reach leaves
+  // the foil without a note.
+  thread_local energy_loss::StoppingTableCache cache;
+  try {
+    const energy_loss::StoppingTable& table = cache.TableFor(beam, target);
+    const energy_loss::FoilPassage passage =
+        energy_loss::ThroughFoil(table, targets::KineticEnergyMeV(energy, beam),
+                                 targets::ThicknessMgPerCm2(thickness, target) * 1e-3);
+    if (const auto note = energy_loss::ThinFoilGuard(passage, beam, fields[1], target, fields[3]))
+      notes.push_back(*note);
+  } catch (const energy_loss::EnergyLossError&) {
+  }
+  return read;
 }
 
 int RunTargetBatch(std::istream& in, std::ostream& out, std::ostream& err,

@@ -25,7 +25,9 @@ std::array<std::string, 6> TargetLineInputs(std::string_view line, const NumberF
                                             std::vector<std::string>& notes);
 
 // The same six texts, and the foil's geometric thickness in metres where the
-// target's density is known (or the thickness is given as a length).
+// target's density is known (or the thickness is given as a length). `notes`
+// also receives the thin-foil guard's note where the beam loses more than 5 %
+// of its energy in the foil or stops inside it.
 struct TargetLine {
   std::array<std::string, 6> inputs;
   std::optional<double> thicknessMetres;

@@ -9,6 +9,7 @@
 #include "python/calculate_binding.h"
 #include "python/detector_binding.h"
 #include "python/distribution_binding.h"
+#include "python/scattering_binding.h"
 #include "python/target_binding.h"
 #include "scattering/form/calculation.h"
 #include "scattering/form/regional_settings.h"
@@ -380,6 +381,8 @@ PYBIND11_MODULE(veltrano, module) {
       .attr("Mapping")
       .attr("register")(module.attr("Distribution"));
 
+  AddScattering(module);
+
   module.def(
       "distribution",
       [](const PythonResult& result, std::optional<std::string> detector) {
@@ -388,6 +391,15 @@ PYBIND11_MODULE(veltrano, module) {
         return PythonDistribution(SourceOf(result), seen);
       },
       py::arg("result"), py::arg("detector") = py::none(), kDistributionDoc);
+  // The same table from the Molière–Bethe model's χc and B.
+  module.def(
+      "distribution",
+      [](const PythonScattering& result, std::optional<std::string> detector) {
+        std::optional<Detector> seen;
+        if (detector) seen = DetectorOf(*detector);
+        return PythonDistribution(SourceOfScattering(result), seen);
+      },
+      py::arg("result"), py::arg("detector") = py::none());
 
   module.def(
       "share_within",

@@ -171,9 +171,10 @@ class Distribution(Mapping[str, numpy.typing.NDArray[numpy.float64]]):
         """The share of particles scattered by less than the cone's half-angle
         in degrees (a float, or an array of the same shape)."""
 
-def distribution(result: Result, detector: str | None = None) -> Distribution:
+def distribution(result: Result | Scattering, detector: str | None = None) -> Distribution:
     """The whole angular distribution behind a successful result, as the
-    columns of `veltrano-batch --distribution`. ValueError for a result whose
+    columns of `veltrano-batch --distribution`; from a Scattering, the
+    Molière–Bethe model's chi_c and B. ValueError for a result whose
     calculation failed, with the block's reason. With `detector` ("1m,5mm",
     "1m,10mmx20mm", as --detector takes it) the table gains the projected
     columns and Distribution.detector what the detector sees."""
@@ -185,3 +186,68 @@ def share_within(result: Result, cone_deg: ArrayInput) -> numpy.typing.NDArray[n
 def share_within(result: Result, cone_deg: Any) -> Any:
     """The share of particles scattered by less than the cone's half-angle in
     degrees, behind a successful result (ValueError otherwise)."""
+
+class Scattering:
+    """The Molière–Bethe model's result for one foil: the columns of
+    `veltrano-batch --scattering` as attributes (NaN where unknown)."""
+
+    @property
+    def alpha_born(self) -> float:
+        """The largest Born parameter z Z alpha/beta along the path (a message warns above 1)."""
+    @property
+    def charge_in(self) -> float:
+        """The charge z the model uses at the entrance (an ion named without a charge: the mean equilibrium charge)."""
+    @property
+    def charge_out(self) -> float:
+        """The charge z at the exit."""
+    @property
+    def chi_c_rad(self) -> float:
+        """chi_c, rad, integrated along the path."""
+    @property
+    def B(self) -> float:
+        """Molière's reduced thickness B (NaN: b < 1, too few collisions)."""
+    @property
+    def theta_1e_deg(self) -> float:
+        """The model's exact 1/e angle of the space-angle distribution, degrees."""
+    @property
+    def theta0_mrad(self) -> float:
+        """theta_1e / sqrt(2), the projected Gaussian core, mrad."""
+    @property
+    def hanson_theta0_mrad(self) -> float:
+        """Hanson's closed form chi_c sqrt((B - 1.2)/2), mrad."""
+    @property
+    def highland_theta0_mrad(self) -> float:
+        """Highland's formula (PDG form, Tsai's radiation length): a Gaussian fitted to the central 98 %, mrad."""
+    @property
+    def lynch_dahl_theta0_mrad(self) -> float:
+        """Lynch and Dahl's Gaussian width (F = 0.98), mrad."""
+    @property
+    def x_over_X0(self) -> float:
+        """The thickness in radiation lengths."""
+    @property
+    def T_out_MeV(self) -> float:
+        """The kinetic energy the beam leaves with, MeV."""
+    @property
+    def form_theta_deg(self) -> float:
+        """The form's theta for the same foil, degrees (NaN where its chain fails)."""
+    @property
+    def messages(self) -> list[str]:
+        """The notes and warnings: the charge taken for an ion, alpha' > 1, too few collisions, energy loss left out."""
+    @property
+    def electrons(self) -> str:
+        """How the atomic electrons scatter: 'fano', 'bethe' or 'none'."""
+
+@overload
+def scattering(projectile: str, energy: str, target: str, thickness: str,
+               electrons: str = "fano") -> Scattering: ...
+@overload
+def scattering(projectile: Any, energy: Any, target: Any, thickness: Any,
+               electrons: str = "fano") -> dict[str, Any]: ...
+def scattering(projectile: Any, energy: Any, target: Any, thickness: Any,
+               electrons: str = "fano") -> Any:
+    """The Molière–Bethe model for a beam through a foil, as
+    `veltrano-batch --scattering` computes it. Four str give a Scattering;
+    sequences or arrays of str (broadcast) a dict of float64 arrays by the
+    batch program's column names and "messages". electrons: "fano" (the
+    default), "bethe" or "none". ValueError for a text that cannot be read.
+    distribution() accepts a Scattering and draws the model's chi_c and B."""

@@ -5,7 +5,8 @@
 #   scripts/fuzz.sh [SECONDS] [TARGET...]
 #
 # SECONDS is the time per target (default 60); TARGETs are number_parsing,
-# number_text, calculation and target_texts (default all four). Each target
+# number_text, calculation, target_texts, distribution and scattering_lines
+# (default all). Each target
 # starts from its seed corpus in fuzz/corpus/<target>/ and keeps what it learns in
 # <build>/corpus/<target>/ (the committed seeds are never changed). An input
 # that breaks a property, crashes, or runs longer than 10 s is saved in
@@ -19,7 +20,8 @@ cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(number_parsing number_text calculation target_texts distribution)
+[ ${#targets[@]} -eq 0 ] && targets=(number_parsing number_text calculation target_texts distribution
+  scattering_lines)
 build="${VELTRANO_FUZZ_BUILD_DIR:-build-fuzz}"
 
 cmake --preset fuzz -B "$build" >/dev/null

@@ -1,0 +1,156 @@
+#include "batch/scattering_lines.h"
+
+#include <cstdio>
+#include <istream>
+#include <numbers>
+#include <ostream>
+#include <sstream>
+#include <vector>
+
+#include "scattering/distribution/distribution_block.h"
+#include "scattering/moliere_bethe/foil_scattering.h"
+#include "scattering/targets/input_error.h"
+
+namespace veltrano::batch {
+namespace {
+
+template <typename Read>
+auto InField(std::string_view name, Read read) {
+  try {
+    return read();
+  } catch (const targets::InputError& error) {
+    throw targets::InputError(std::string(name) + ": " + error.Fault(), error.Column());
+  }
+}
+
+}  // namespace
+
+LineScattering ScatterLine(std::string_view line, const moliere_bethe::ModelOptions& options) {
+  LineScattering read{SplitFields(line), {}, std::nullopt};
+  if (read.fields.size() != 4)
+    throw targets::InputError(
+        "expected 4 TAB-separated fields (projectile, energy, target, thickness), found " +
+            std::to_string(read.fields.size()),
+        0);
+  const auto& f = read.fields;
+  const targets::Beam beam = InField("projectile", [&] { return targets::ParseBeam(f[0]); });
+  const targets::Energy energy = InField("energy", [&] { return targets::ParseEnergy(f[1]); });
+  const targets::Target target = InField("target", [&] { return targets::ParseTarget(f[2]); });
+  const targets::Thickness thickness =
+      InField("thickness", [&] { return targets::ParseThickness(f[3]); });
+  read.scattering = InField("thickness", [&] {
+    return moliere_bethe::ScatterThroughFoil(beam, energy, target, thickness, options);
+  });
+  read.thicknessMetres = targets::ThicknessMetres(thickness, target);
+  return read;
+}
+
+namespace {
+
+std::string Number(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.6g", value);
+  return text;
+}
+
+std::string Number(const std::optional<double>& value, double scale = 1) {
+  return value ? Number(*value * scale) : std::string();
+}
+
+constexpr double kDegrees = 180 / std::numbers::pi;
+
+}  // namespace
+
+std::string ScatteringHeader() {
+  return "# projectile\tenergy\ttarget\tthickness\talpha_born\tcharge\tchi_c_rad\tB\t"
+         "theta_1e_deg\ttheta0_mrad\thanson_theta0_mrad\thighland_theta0_mrad\t"
+         "lynch_dahl_theta0_mrad\tx_over_X0\tT_out_MeV\tform_theta_deg\tmessages";
+}
+
+std::string ScatteringLine(std::string_view line, const moliere_bethe::ModelOptions& options) {
+  const LineScattering read = ScatterLine(line, options);
+  const moliere_bethe::ScatteringResult& m = read.scattering.model;
+  std::string out;
+  for (std::string_view field : read.fields) out.append(field).append("\t");
+  const bool known = !m.stopped;
+  std::string charge = Number(m.entranceCharge);
+  if (m.exitCharge != m.entranceCharge) charge += "-" + Number(m.exitCharge);
+  const std::vector<std::string> columns{Number(m.largestAlpha),
+                                         charge,
+                                         known ? Number(m.chiC) : "",
+                                         Number(m.B),
+                                         Number(m.theta1e, kDegrees),
+                                         Number(m.theta0, 1e3),
+                                         Number(m.hansonTheta0, 1e3),
+                                         known ? Number(m.highlandTheta0 * 1e3) : "",
+                                         known ? Number(m.lynchDahlTheta0 * 1e3) : "",
+                                         Number(m.xOverX0),
+                                         known ? Number(m.exitEnergyMeV) : "",
+                                         Number(read.scattering.formThetaDegrees)};
+  for (const std::string& column : columns) out += column + '\t';
+  for (std::size_t i = 0; i < read.scattering.messages.size(); ++i)
+    out += (i ? " | " : "") + read.scattering.messages[i];
+  return out;
+}
+
+int RunScatteringBatch(std::istream& in, std::ostream& out, std::ostream& err, BatchOutput output,
+                       ControlCharacters controls, const std::optional<Detector>& detector,
+                       const moliere_bethe::ModelOptions& options) {
+  const auto shown = [controls](std::string_view text) {
+    return controls == ControlCharacters::kEscaped ? EscapeControlCharacters(text)
+                                                   : std::string(text);
+  };
+  int status = 0;
+  long lineNumber = 0;
+  bool firstBlock = true;
+  if (output == BatchOutput::kResults) out << ScatteringHeader() << '\n';
+  for (std::string line; std::getline(in, line);) {
+    ++lineNumber;
+    if (IsCopiedThrough(line)) {
+      if (output == BatchOutput::kResults) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        out << shown(line) << '\n';
+      }
+      continue;
+    }
+    std::optional<LineScattering> read;
+    std::string problem;
+    try {
+      if (output == BatchOutput::kResults) {
+        out << shown(ScatteringLine(line, options)) << '\n';
+        continue;
+      }
+      read = ScatterLine(line, options);
+    } catch (const targets::InputError& error) {
+      problem = error.what();
+    } catch (const std::exception& error) {
+      problem = error.what();
+    }
+    if (!problem.empty()) {
+      err << "veltrano-batch: line " << lineNumber << ": " << EscapeControlCharacters(problem)
+          << '\n';
+      status = 1;
+    }
+    if (output == BatchOutput::kResults) {
+      out << '\n';
+      continue;
+    }
+    if (!firstBlock) out << "\n\n";
+    firstBlock = false;
+    std::optional<DistributionSource> source;
+    std::string failure = problem;
+    if (read && read->scattering.model.B && read->scattering.model.theta1e) {
+      source = DistributionSource{read->scattering.model.chiC, *read->scattering.model.B,
+                                  read->scattering.formThetaDegrees.value_or(0)};
+    } else if (read) {
+      failure = read->scattering.messages.empty() ? "no width" : read->scattering.messages.back();
+    }
+    std::ostringstream block;
+    WriteDistributionBlock(block, lineNumber, source, failure, detector,
+                           read ? read->thicknessMetres : std::nullopt);
+    out << shown(block.str());
+  }
+  return status;
+}
+
+}  // namespace veltrano::batch

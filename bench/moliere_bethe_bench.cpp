@@ -1,0 +1,51 @@
+// Speed of the Molière–Bethe model: a thin foil (the beam keeps its energy)
+// and a thick one, where the path integral follows a slowing beam.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
+
+#include "scattering/moliere_bethe/model.h"
+
+namespace {
+
+using veltrano::moliere_bethe::ConstantEnergy;
+using veltrano::moliere_bethe::EvaluateScattering;
+using veltrano::moliere_bethe::PathSegment;
+using veltrano::moliere_bethe::Projectile;
+
+constexpr Projectile kProton{938.27208816, 1, std::nullopt};
+
+// 50 MeV protons through 1 mg/cm² of nickel.
+void ThinFoil(benchmark::State& state) {
+  const std::vector<PathSegment> path{{{{28, 58.6934, 1}}, 1e-3, ConstantEnergy(50)}};
+  for (auto _ : state) benchmark::DoNotOptimize(EvaluateScattering(kProton, path));
+}
+BENCHMARK(ThinFoil)->Unit(benchmark::kMicrosecond);
+
+// 50 µm of Mylar (three elements).
+void ThinCompound(benchmark::State& state) {
+  const std::vector<PathSegment> path{
+      {{{1, 1.008, 0.041959}, {6, 12.011, 0.625017}, {8, 15.999, 0.333025}},
+       6.95e-3,
+       ConstantEnergy(50)}};
+  for (auto _ : state) benchmark::DoNotOptimize(EvaluateScattering(kProton, path));
+}
+BENCHMARK(ThinCompound)->Unit(benchmark::kMicrosecond);
+
+// 158.6 MeV protons through 20 g/cm² of aluminium, leaving with 43 MeV: the
+// energy along the path from a range–energy power law, about as costly to
+// call as an interpolated range table.
+void ThickFoil(benchmark::State& state) {
+  const double t = 20.14;
+  const auto energy = [t](double s) {
+    const double p = 1.77;
+    const double in = std::pow(158.6, p);
+    return std::pow(in - (in - std::pow(42.99, p)) * s / t, 1 / p);
+  };
+  const std::vector<PathSegment> path{{{{13, 26.9815385, 1}}, t, energy}};
+  for (auto _ : state) benchmark::DoNotOptimize(EvaluateScattering(kProton, path));
+}
+BENCHMARK(ThickFoil)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,174 @@
+#include "scattering/energy_loss/heavy_stopping.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "scattering/energy_loss/physical_constants.h"
+
+namespace veltrano::energy_loss {
+namespace {
+
+// The proton's speed, per u of the projectile's mass, below which the
+// low-speed form holds (MeV/u).
+constexpr double kJoinEnergyPerU = 2.0;
+
+// e² a₀ in MeV cm², for Lindhard and Scharff's electronic stopping.
+constexpr double kE2A0 = 1.43996448e-13 * 5.29177210903e-9;
+
+double Square(double x) { return x * x; }
+
+}  // namespace
+
+Kinematics KinematicsOf(double T, double M) {
+  Kinematics k{};
+  k.gamma = 1.0 + T / M;
+  const double betaGamma2 = T / M * (2.0 + T / M);
+  k.betaGamma = std::sqrt(betaGamma2);
+  k.beta2 = betaGamma2 / (k.gamma * k.gamma);
+  const double ratio = kElectronMassMeV / M;
+  // W_max = 2 m c² β²γ² / (1 + 2γ m/M + (m/M)²)
+  k.maxTransfer =
+      2.0 * kElectronMassMeV * betaGamma2 / (1.0 + 2.0 * k.gamma * ratio + ratio * ratio);
+  return k;
+}
+
+HeavyStopping::HeavyStopping(const Projectile& projectile, const Absorber& absorber)
+    : projectile_(projectile), absorber_(absorber) {
+  chargeNumber_ = projectile.nuclearZ > 0 ? projectile.nuclearZ : std::abs(projectile.z);
+  // Lindhard and Scharff, Phys. Rev. 124 (1961) 128: per atom
+  //   S = 8π e² a₀ Z₁^(7/6) Z₂ / (Z₁^(2/3) + Z₂^(2/3))^(3/2) · v/v₀,
+  // here for the proton (Z₁ = 1), per gram and per β (v/v₀ = β/α).
+  lindhardScharff_ = 0.0;
+  for (const AbsorberElement& e : absorber.elements) {
+    const double z2 = e.Z;
+    lindhardScharff_ += e.massFraction * kAvogadro / e.atomicWeight * 8.0 * kPi * kE2A0 * z2 /
+                        std::pow(1.0 + std::pow(z2, 2.0 / 3.0), 1.5) / kFineStructure;
+  }
+  joinEnergy_ = kJoinEnergyPerU * projectile.massInU();
+  const double atJoin = BetheWithCorrections(joinEnergy_);
+  const Kinematics k = KinematicsOf(joinEnergy_, projectile.massMeV);
+  const double z2 = Square(EffectiveCharge(k.beta2));
+  lowScale_ = atJoin / (z2 * LowSpeedProton(joinEnergy_ * kProtonMassMeV / projectile.massMeV));
+}
+
+double HeavyStopping::EffectiveCharge(double beta2) const {
+  const int Z1 = chargeNumber_;
+  if (Z1 <= 1) return Z1;
+  const double uEnergyKeV =  // the energy per u of a particle of speed β, keV/u
+      (1.0 / std::sqrt(1.0 - beta2) - 1.0) * kAtomicMassUnitMeV * 1e3;
+  if (Z1 == 2) {
+    // Helium's effective charge (Ziegler, Biersack and Littmark 1985):
+    //   γ² = 1 − exp(−Σ cᵢ Bⁱ), B = ln(E / (keV/u)),
+    // times [1 + (0.007 + 0.00005 Z₂) exp(−(7.6 − B)²)]².
+    const double B = std::log(std::max(uEnergyKeV, 1.0));
+    const double sum =
+        0.2865 + B * (0.1266 + B * (-0.001429 + B * (0.02402 + B * (-0.01135 + B * 0.001475))));
+    double z2mean = 0.0;
+    for (const AbsorberElement& e : absorber_.elements) z2mean += e.massFraction * e.Z;
+    const double shell = 1.0 + (0.007 + 0.00005 * z2mean) * std::exp(-Square(7.6 - B));
+    return 2.0 * std::sqrt(1.0 - std::exp(-std::min(sum, 50.0))) * shell;
+  }
+  // Heavier ions: Pierce and Blann, Phys. Rev. 173 (1968) 390,
+  //   z_eff = Z₁ [1 − exp(−0.95 v / (v₀ Z₁^(2/3)))].
+  const double y = std::sqrt(beta2) / kFineStructure / std::pow(Z1, 2.0 / 3.0);
+  return Z1 * (1.0 - std::exp(-0.95 * y));
+}
+
+double HeavyStopping::ShellCorrection(double betaGamma) const {
+  // Barkas and Berger (NASA SP-3013, 1964), as ICRU Report 37 uses it: the
+  // shell correction C of an atom of mean excitation energy I (eV), with
+  // η = βγ,
+  //   C = (0.422377 η⁻² + 0.0304043 η⁻⁴ − 0.00038106 η⁻⁶) 10⁻⁶ I²
+  //     + (3.858019 η⁻² − 0.1667989 η⁻⁴ + 0.00157955 η⁻⁶) 10⁻⁹ I³,
+  // enters the stopping number as −C/Z; a compound adds its elements' C/Z
+  // with their shares of the electrons. The formula holds for η ≥ 0.13;
+  // below (protons under 7.9 MeV), where its powers of η⁻¹ diverge, the
+  // correction is held at its value at η = 0.13.
+  const double eta = std::max(betaGamma, 0.13);
+  const double e2 = 1.0 / (eta * eta), e4 = e2 * e2, e6 = e4 * e2;
+  const double first = (0.422377 * e2 + 0.0304043 * e4 - 0.00038106 * e6) * 1e-6;
+  const double second = (3.858019 * e2 - 0.1667989 * e4 + 0.00157955 * e6) * 1e-9;
+  double sum = 0.0;
+  for (const AbsorberElement& e : absorber_.elements) {
+    const double I = e.meanExcitationEnergy;
+    sum += e.massFraction / e.atomicWeight * (first * I * I + second * I * I * I);
+  }
+  return sum / absorber_.zOverA;
+}
+
+double HeavyStopping::StoppingNumber(const Kinematics& k, double z) const {
+  const double I = absorber_.meanExcitationEnergy * 1e-6;  // MeV
+  const double twoMcBetaGamma2 = 2.0 * kElectronMassMeV * k.betaGamma * k.betaGamma;
+  double L = 0.5 * std::log(twoMcBetaGamma2 * k.maxTransfer / (I * I)) - k.beta2;
+  if (absorber_.hasDensityEffect) L -= 0.5 * DensityEffect(absorber_.densityEffect, k.betaGamma);
+  L -= ShellCorrection(k.betaGamma);
+  // Bloch's correction (F. Bloch, Ann. Phys. 16 (1933) 285):
+  //   L₂ = −y² Σₙ 1 / (n (n² + y²)), y = zα/β.
+  const double y2 = Square(z * kFineStructure) / k.beta2;
+  double bloch = 0.0;
+  for (int n = 1; n <= 200; ++n) {
+    const double term = 1.0 / (n * (n * n + y2));
+    bloch += term;
+    if (term < 1e-10 * bloch) break;
+  }
+  L -= y2 * bloch;
+  // Mott's correction for light projectiles (S. P. Ahlen, Rev. Mod. Phys. 52
+  // (1980) 121): ΔL = π α z β / 2.
+  if (std::fabs(z) <= 2.0) L += 0.5 * kPi * kFineStructure * z * std::sqrt(k.beta2);
+  return L;
+}
+
+double HeavyStopping::BetheWithCorrections(double T) const {
+  const Kinematics k = KinematicsOf(T, projectile_.massMeV);
+  const double z = chargeNumber_ > 2 ? EffectiveCharge(k.beta2) : double(projectile_.z);
+  return kBetheK * z * z * absorber_.zOverA / k.beta2 * StoppingNumber(k, z);
+}
+
+double HeavyStopping::LowSpeedProton(double Tp) const {
+  // Varelas and Biersack, Nucl. Instrum. Methods 79 (1970) 213: the low- and
+  // high-speed stopping combined as 1/S = 1/S_low + 1/S_high, with
+  // Lindhard and Scharff's S_low ∝ v and the leading Bethe term
+  // S_high = K ⟨Z/A⟩ / β² · ln(1 + 2 m c² β² / I).
+  const Kinematics k = KinematicsOf(Tp, kProtonMassMeV);
+  const double beta = std::sqrt(k.beta2);
+  const double low = lindhardScharff_ * beta;
+  const double high =
+      kBetheK * absorber_.zOverA / k.beta2 *
+      std::log1p(2.0 * kElectronMassMeV * k.beta2 / (absorber_.meanExcitationEnergy * 1e-6));
+  return low * high / (low + high);
+}
+
+double HeavyStopping::Electronic(double T) const {
+  if (T >= joinEnergy_) return BetheWithCorrections(T);
+  const Kinematics k = KinematicsOf(T, projectile_.massMeV);
+  const double z = EffectiveCharge(k.beta2);
+  return lowScale_ * z * z * LowSpeedProton(T * kProtonMassMeV / projectile_.massMeV);
+}
+
+double HeavyStopping::Nuclear(double T) const {
+  // ZBL universal nuclear stopping (J. F. Ziegler, J. P. Biersack and
+  // U. Littmark, The Stopping and Range of Ions in Solids, Pergamon 1985):
+  // per atom S_n = 8.462e-15 Z₁Z₂M₁ / ((M₁+M₂)(Z₁^0.23+Z₂^0.23)) · s_n(ε) eV cm²
+  // with the reduced energy ε = 32.53 M₂ E / (Z₁Z₂(M₁+M₂)(Z₁^0.23+Z₂^0.23)),
+  // E in keV, and s_n = ln(1 + 1.1383 ε) / (2 [ε + 0.01321 ε^0.21226 + 0.19593 √ε])
+  // up to ε = 30, ln ε / (2ε) above.
+  const double Z1 = chargeNumber_ > 0 ? chargeNumber_ : 1.0;
+  const double M1 = projectile_.massInU();
+  const double EkeV = T * 1e3;
+  double total = 0.0;
+  for (const AbsorberElement& e : absorber_.elements) {
+    const double Z2 = e.Z, M2 = e.atomicWeight;
+    const double screening = std::pow(Z1, 0.23) + std::pow(Z2, 0.23);
+    const double epsilon = 32.53 * M2 * EkeV / (Z1 * Z2 * (M1 + M2) * screening);
+    const double reduced = epsilon <= 30.0
+                               ? std::log1p(1.1383 * epsilon) /
+                                     (2.0 * (epsilon + 0.01321 * std::pow(epsilon, 0.21226) +
+                                             0.19593 * std::sqrt(epsilon)))
+                               : std::log(epsilon) / (2.0 * epsilon);
+    const double perAtomEVcm2 = 8.462e-15 * Z1 * Z2 * M1 / ((M1 + M2) * screening) * reduced;
+    total += e.massFraction * kAvogadro / M2 * perAtomEVcm2 * 1e-6;
+  }
+  return total;
+}
+
+}  // namespace veltrano::energy_loss

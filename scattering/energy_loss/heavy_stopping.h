@@ -1,0 +1,53 @@
+// Electronic and nuclear stopping of particles heavier than the electron.
+#pragma once
+
+#include "scattering/energy_loss/absorber.h"
+#include "scattering/energy_loss/projectile.h"
+
+namespace veltrano::energy_loss {
+
+// The kinematics of a projectile of kinetic energy T (MeV) and rest energy M.
+struct Kinematics {
+  double gamma;
+  double beta2;
+  double betaGamma;
+  double maxTransfer;  // W_max, MeV: the most a free electron can take in one collision
+};
+Kinematics KinematicsOf(double kineticEnergy, double massMeV);
+
+class HeavyStopping {
+ public:
+  HeavyStopping(const Projectile& projectile, const Absorber& absorber);
+
+  // Electronic (collision) stopping power, MeV cm²/g, at T (MeV): Bethe's
+  // formula with its corrections at high speed, the low-speed form joined to
+  // it continuously below JoinEnergy().
+  double Electronic(double kineticEnergy) const;
+  // Nuclear stopping power, MeV cm²/g: the universal ZBL formula.
+  double Nuclear(double kineticEnergy) const;
+
+  // The stopping number L of Bethe's formula
+  //   S = K z² ⟨Z/A⟩ / β² · L
+  // with its corrections (shell, Bloch, Mott, density effect), for a charge z.
+  double StoppingNumber(const Kinematics& kinematics, double z) const;
+  // The shell correction C/Z of the absorber at βγ.
+  double ShellCorrection(double betaGamma) const;
+  // The charge the projectile carries through the absorber at β (equilibrium
+  // effective charge; the full charge of p, d, t, μ, π).
+  double EffectiveCharge(double beta2) const;
+  // T (MeV) below which the low-speed form holds.
+  double JoinEnergy() const { return joinEnergy_; }
+
+ private:
+  double BetheWithCorrections(double kineticEnergy) const;
+  double LowSpeedProton(double protonEnergy) const;
+
+  Projectile projectile_;
+  Absorber absorber_;
+  int chargeNumber_;        // the nucleus' Z, or |z| of μ, π
+  double lindhardScharff_;  // S_LS per β, MeV cm²/g
+  double joinEnergy_;       // MeV
+  double lowScale_;         // matches the low-speed form to Bethe at the join
+};
+
+}  // namespace veltrano::energy_loss

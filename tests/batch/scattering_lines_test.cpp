@@ -1,0 +1,90 @@
+#include "batch/scattering_lines.h"
+
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "scattering/targets/input_error.h"
+
+namespace veltrano::batch {
+namespace {
+
+std::vector<std::string> Split(const std::string& line) {
+  std::vector<std::string> fields;
+  std::string field;
+  std::istringstream in(line);
+  while (std::getline(in, field, '\t')) fields.push_back(field);
+  if (!line.empty() && line.back() == '\t') fields.emplace_back();
+  return fields;
+}
+
+std::string Column(const std::string& line, const std::string& name) {
+  std::vector<std::string> header = Split(ScatteringHeader().substr(2));
+  const std::vector<std::string> fields = Split(line);
+  for (std::size_t i = 0; i < header.size(); ++i)
+    if (header[i] == name) return i < fields.size() ? fields[i] : "<missing>";
+  return "<no such column>";
+}
+
+// Each line has the header's columns, the model's width beside the form's
+// and Highland's, and its messages last.
+TEST(ScatteringLines, FollowTheHeader) {
+  const std::string line = ScatteringLine("e-\t15.7 MeV\tAu\t18.66 mg/cm2");
+  EXPECT_EQ(Split(line).size(), Split(ScatteringHeader()).size());
+  EXPECT_EQ(Column(line, "thickness"), "18.66 mg/cm2");
+  EXPECT_EQ(Column(line, "alpha_born"), "0.576777");
+  EXPECT_EQ(Column(line, "form_theta_deg"), "2.37994");  // the form's own θ
+  const double model = std::stod(Column(line, "theta_1e_deg"));
+  EXPECT_NEAR(std::stod(Column(line, "theta0_mrad")),
+              model / std::sqrt(2) * 3.14159265358979 / 0.18, 1e-3);
+  EXPECT_GT(std::stod(Column(line, "highland_theta0_mrad")), 0);
+}
+
+TEST(ScatteringLines, NameTheChargeOfAnIon) {
+  EXPECT_NE(Column(ScatteringLine("238U\t11.4 MeV/u\tC\t100 ug/cm2"), "messages")
+                .find("equilibrium charge"),
+            std::string::npos);
+  EXPECT_EQ(Column(ScatteringLine("238U 73+\t11.4 MeV/u\tC\t100 ug/cm2"), "charge"), "73");
+}
+
+TEST(ScatteringLines, NameTheFieldThatCannotBeRead) {
+  try {
+    ScatteringLine("p\t50 MeV\tXx\t1 mg/cm2");
+    FAIL();
+  } catch (const targets::InputError& error) {
+    EXPECT_EQ(std::string(error.what()).rfind("target: ", 0), 0u);
+  }
+  EXPECT_THROW(ScatteringLine("p\t50 MeV"), targets::InputError);
+}
+
+TEST(ScatteringBatch, KeepsItsLinesAlignedWithTheInput) {
+  std::istringstream in("# comment\np\t50 MeV\tNi\t1 mg/cm2\nbad\n\np\t50 MeV\tNi\t2 mg/cm2\n");
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(RunScatteringBatch(in, out, err), 1);
+  std::vector<std::string> lines;
+  std::istringstream written(out.str());
+  for (std::string line; std::getline(written, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines[0], ScatteringHeader());
+  EXPECT_EQ(lines[1], "# comment");
+  EXPECT_EQ(lines[3], "");
+  EXPECT_EQ(lines[5].substr(0, 19), "p\t50 MeV\tNi\t2 mg/cm");
+  EXPECT_NE(err.str().find("line 3:"), std::string::npos);
+}
+
+TEST(ScatteringBatch, GivesTheModelsDistributionBlock) {
+  std::istringstream in("p\t50 MeV\tNi\t1 mg/cm2\n");
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(RunScatteringBatch(in, out, err, BatchOutput::kDistribution), 0);
+  const std::string model = Column(ScatteringLine("p\t50 MeV\tNi\t1 mg/cm2"), "B");
+  EXPECT_EQ(out.str().rfind("# line 1:", 0), 0u);
+  EXPECT_NE(out.str().find("B=" + model.substr(0, 4)), std::string::npos);
+}
+
+}  // namespace
+}  // namespace veltrano::batch
