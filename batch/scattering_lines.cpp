@@ -75,18 +75,14 @@ std::string ScatteringLine(std::string_view line, const moliere_bethe::ModelOpti
   const bool known = !m.stopped;
   std::string charge = Number(m.entranceCharge);
   if (m.exitCharge != m.entranceCharge) charge += "-" + Number(m.exitCharge);
-  const std::vector<std::string> columns{Number(m.largestAlpha),
-                                         charge,
-                                         known ? Number(m.chiC) : "",
-                                         Number(m.B),
-                                         Number(m.theta1e, kDegrees),
-                                         Number(m.theta0, 1e3),
-                                         Number(m.hansonTheta0, 1e3),
-                                         known ? Number(m.highlandTheta0 * 1e3) : "",
-                                         known ? Number(m.lynchDahlTheta0 * 1e3) : "",
-                                         Number(m.xOverX0),
-                                         known ? Number(m.exitEnergyMeV) : "",
-                                         Number(read.scattering.formThetaDegrees)};
+  if (!known) charge.clear();
+  const std::vector<std::string> columns{
+      known ? Number(m.largestAlpha) : "",  charge,
+      known ? Number(m.chiC) : "",          Number(m.B),
+      Number(m.theta1e, kDegrees),          Number(m.theta0, 1e3),
+      Number(m.hansonTheta0, 1e3),          Number(m.highlandTheta0, 1e3),
+      Number(m.lynchDahlTheta0, 1e3),       known ? Number(m.xOverX0) : "",
+      known ? Number(m.exitEnergyMeV) : "", Number(read.scattering.formThetaDegrees)};
   for (const std::string& column : columns) out += column + '\t';
   for (std::size_t i = 0; i < read.scattering.messages.size(); ++i)
     out += (i ? " | " : "") + read.scattering.messages[i];

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "scattering/moliere_bethe/foil_scattering.h"
 #include "scattering/moliere_bethe/model.h"
 
 namespace {
@@ -47,5 +48,24 @@ void ThickFoil(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(EvaluateScattering(kProton, path));
 }
 BENCHMARK(ThickFoil)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// The same through the readers and the energy loss, as the batch program and
+// Python run it (the stopping table made on the first call and kept).
+void NamedFoil(benchmark::State& state, const char* thickness) {
+  namespace targets = veltrano::targets;
+  const targets::Beam beam = targets::ParseBeam("p");
+  const targets::Energy energy = targets::ParseEnergy("158.6 MeV");
+  const targets::Target target = targets::ParseTarget("Al");
+  const targets::Thickness foil = targets::ParseThickness(thickness);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(
+        veltrano::moliere_bethe::ScatterThroughFoil(beam, energy, target, foil).model);
+}
+BENCHMARK_CAPTURE(NamedFoil, Thin, "0.2237 g/cm2")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(NamedFoil, Thick, "20.14 g/cm2")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -53,8 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t i = 4; i + 1 < fields.size(); ++i) {
     if (fields[i].empty() || header[i] == "charge") continue;
     const double value = std::stod(fields[i]);
-    FUZZ_REQUIRE(std::isfinite(value) && value >= 0, header[i] + " of " + Quote(line) + " is " +
-                                                         fields[i]);
+    FUZZ_REQUIRE(std::isfinite(value) && value >= 0,
+                 header[i] + " of " + Quote(line) + " is " + fields[i]);
   }
   return 0;
 }

@@ -9,6 +9,7 @@
 #include "python/calculate_binding.h"
 #include "python/detector_binding.h"
 #include "python/distribution_binding.h"
+#include "python/energy_loss_binding.h"
 #include "python/scattering_binding.h"
 #include "python/target_binding.h"
 #include "scattering/distribution/angle_units.h"
@@ -254,6 +255,8 @@ PYBIND11_MODULE(veltrano, module) {
       },
       py::arg("T"), py::arg("Z"), py::arg("z"), py::arg("A"), py::arg("t"), py::arg("a"),
       py::kw_only(), py::arg("decimal") = ".", py::arg("group") = "", kCalculateManyDoc);
+
+  AddEnergyLoss(module);
 
   module.def(
       "regional_separators",

@@ -77,11 +77,12 @@ const std::vector<Field>& Fields() {
        "theta_1e / sqrt(2), the projected Gaussian core, mrad."},
       {"hanson_theta0_mrad", [](const FoilScattering& f) { return Or(f.model.hansonTheta0, 1e3); },
        "Hanson's closed form chi_c sqrt((B - 1.2)/2), mrad."},
-      {"highland_theta0_mrad", [](const FoilScattering& f) { return f.model.highlandTheta0 * 1e3; },
+      {"highland_theta0_mrad",
+       [](const FoilScattering& f) { return Or(f.model.highlandTheta0, 1e3); },
        "Highland's formula (PDG form, Tsai's radiation length): a Gaussian fitted to the central "
        "98 %, mrad."},
       {"lynch_dahl_theta0_mrad",
-       [](const FoilScattering& f) { return f.model.lynchDahlTheta0 * 1e3; },
+       [](const FoilScattering& f) { return Or(f.model.lynchDahlTheta0, 1e3); },
        "Lynch and Dahl's Gaussian width (F = 0.98), mrad."},
       {"x_over_X0", [](const FoilScattering& f) { return f.model.xOverX0; },
        "The thickness in radiation lengths."},
@@ -181,7 +182,7 @@ void AddScattering(py::module_& module) {
                       "Scattering(B=%.6g, theta_1e_deg=%.6g, theta0_mrad=%.6g, "
                       "highland_theta0_mrad=%.6g)",
                       Or(s.foil.model.B), Or(s.foil.model.theta1e, kDegrees),
-                      Or(s.foil.model.theta0, 1e3), s.foil.model.highlandTheta0 * 1e3);
+                      Or(s.foil.model.theta0, 1e3), Or(s.foil.model.highlandTheta0, 1e3));
         return std::string(text);
       });
 

@@ -2,6 +2,9 @@
 
 #include <cstdio>
 
+#include "scattering/energy_loss/energy_loss.h"
+#include "scattering/energy_loss/foil_energy_loss.h"
+#include "scattering/energy_loss/stopping_table_cache.h"
 #include "scattering/form/calculation.h"
 #include "scattering/form/number_format.h"
 #include "scattering/targets/form_inputs.h"
@@ -37,13 +40,40 @@ FoilScattering ScatterThroughFoil(const targets::Beam& beam, const targets::Ener
   const double T = targets::KineticEnergyMeV(energy, beam);
   const double gPerCm2 = targets::ThicknessMgPerCm2(thickness, target) * 1e-3;
   const Projectile projectile = ModelProjectile(beam, result.messages);
+  std::optional<energy_loss::FoilPassage> passage;
+  if (!energyAt) {
+    // The energy along the foil from the stopping table of this beam and
+    // target (kept for the lines and scans that follow).
+    thread_local energy_loss::StoppingTableCache cache;
+    try {
+      const energy_loss::StoppingTable& table = cache.TableFor(beam, target);
+      passage = energy_loss::ThroughFoil(table, T, gPerCm2);
+      energyAt = [&table, T](double depth) { return table.EnergyAfter(T, depth); };
+    } catch (const energy_loss::EnergyLossError& error) {
+      result.messages.push_back(std::string("energy loss not included: ") + error.what());
+    }
+  }
   result.energyLossIncluded = static_cast<bool>(energyAt);
-  if (!energyAt) energyAt = ConstantEnergy(T);
-  const PathSegment foil{ScatterersOf(target), gPerCm2, std::move(energyAt)};
-  result.model = EvaluateScattering(projectile, std::span(&foil, 1), options);
-  for (const std::string& message : result.model.messages) result.messages.push_back(message);
-  if (!result.energyLossIncluded)
-    result.messages.push_back("energy loss not included: the beam keeps its entrance energy");
+  if (passage && passage->stops) {
+    result.model.stopped = true;
+    result.model.exitEnergyMeV = 0;
+    result.messages.push_back("the beam stops inside the target, about " +
+                              energy_loss::DepthText(passage->stopDepth, target.density) +
+                              " in: no scattering width");
+  } else {
+    if (!energyAt) energyAt = ConstantEnergy(T);
+    const PathSegment foil{ScatterersOf(target), gPerCm2, std::move(energyAt)};
+    result.model = EvaluateScattering(projectile, std::span(&foil, 1), options);
+    for (const std::string& message : result.model.messages) result.messages.push_back(message);
+    if (passage && passage->energyLost > energy_loss::kThinFoilLoss * T) {
+      char text[160];
+      std::snprintf(text, sizeof text,
+                    "the beam loses %.0f %% of its energy: the model follows it along the path, "
+                    "the form's theta takes the entrance energy",
+                    100 * passage->energyLost / T);
+      result.messages.push_back(text);
+    }
+  }
 
   const NumberFormat plain;
   const std::array<std::string, 6> six =

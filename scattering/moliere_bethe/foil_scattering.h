@@ -31,8 +31,10 @@ struct FoilScattering {
 };
 
 // Throws targets::InputError where the thickness needs a density the target
-// lacks. `energyAt` gives the energy along the foil; without it the beam is
-// taken to lose none, and a message says so.
+// lacks. `energyAt` gives the energy along the foil; without it the energy
+// loss (scattering/energy_loss/) gives it, and where the stopping powers do
+// not reach the energy the beam is taken to keep it and a message says so.
+// A beam that stops inside gives no width and says where it stops.
 FoilScattering ScatterThroughFoil(const targets::Beam& beam, const targets::Energy& energy,
                                   const targets::Target& target,
                                   const targets::Thickness& thickness,

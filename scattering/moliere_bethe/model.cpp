@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <numbers>
 #include <stdexcept>
 
@@ -24,6 +25,8 @@ constexpr double kLynchDahlF = 0.98;
 // Highland's formula in the Particle Data Group's form.
 constexpr double kHighlandMeV = 13.6;
 constexpr double kHighlandLog = 0.038;
+constexpr double kHighlandFitFrom = 1e-3;
+constexpr double kHighlandFitTo = 100;
 // Hanson's closed form of the 1/e width.
 constexpr double kHansonShift = 1.2;
 
@@ -36,7 +39,7 @@ constexpr std::array<double, 4> kWeights{0.3626837833783620, 0.3137066458778873,
 // Two passes of 8-point Gauss–Legendre, on P and on 2P panels, that agree to
 // this: the error of the finer falls as the 16th power of the panel width, so
 // for an energy that varies smoothly it is then far below it.
-constexpr double kTolerance = 1e-7;
+constexpr double kTolerance = 1e-6;
 constexpr int kMostPanels = 4096;
 
 // What a segment's elements contribute at every point, computed once.
@@ -236,6 +239,15 @@ ScatteringResult EvaluateScattering(const Projectile& projectile, std::span<cons
     }
   }
 
+  result.xOverX0 = total.radiationLengths;
+  result.largestAlpha = total.largestAlpha;
+  if (!(total.chiC2 >= std::numeric_limits<double>::min() && std::isfinite(total.chiC2) &&
+        std::isfinite(total.chiC2LogChiA2) && std::isfinite(total.highlandScale) &&
+        std::isfinite(total.highlandLog))) {
+    result.messages.push_back(
+        Formatted("chi_c^2 = %.3g rad^2 leaves the range of a double: no width", total.chiC2));
+    return result;
+  }
   result.chiC = std::sqrt(total.chiC2);
   result.meanLogChiA2 = total.chiC2LogChiA2 / total.chiC2;
   result.b = std::log(total.chiC2) - result.meanLogChiA2 - kLog1167;
@@ -250,14 +262,21 @@ ScatteringResult EvaluateScattering(const Projectile& projectile, std::span<cons
         Formatted("b = %.3g is below 1: too few collisions for multiple scattering", result.b));
   }
 
-  result.highlandTheta0 = kHighlandMeV * std::sqrt(total.highlandScale) *
-                          (1 + kHighlandLog * std::log(total.highlandLog));
-  const double omega = total.lynchDahlChiC2 / std::exp(total.lynchDahlLog / total.lynchDahlChiC2);
+  const double highlandBracket = 1 + kHighlandLog * std::log(total.highlandLog);
+  if (highlandBracket > 0)
+    result.highlandTheta0 = kHighlandMeV * std::sqrt(total.highlandScale) * highlandBracket;
+  if (!(total.radiationLengths >= kHighlandFitFrom && total.radiationLengths <= kHighlandFitTo))
+    result.messages.push_back(
+        Formatted("x/X0 = %.3g lies outside 1e-3 to 100, where Highland fitted his formula",
+                  total.radiationLengths));
+  const double omega =
+      std::exp(std::log(total.lynchDahlChiC2) - total.lynchDahlLog / total.lynchDahlChiC2);
   const double nu = omega / (2 * (1 - kLynchDahlF));
-  result.lynchDahlTheta0 = std::sqrt(total.lynchDahlChiC2 / (1 + kLynchDahlF * kLynchDahlF) *
-                                     ((1 + nu) / nu * std::log1p(nu) - 1));
-  result.xOverX0 = total.radiationLengths;
-  result.largestAlpha = total.largestAlpha;
+  // (1 + ν)/ν ln(1 + ν) − 1, by its series where ν is small.
+  const double bracket =
+      nu < 1e-3 ? nu / 2 - nu * nu / 6 + nu * nu * nu / 12 : (1 + nu) / nu * std::log1p(nu) - 1;
+  result.lynchDahlTheta0 =
+      std::sqrt(total.lynchDahlChiC2 / (1 + kLynchDahlF * kLynchDahlF) * bracket);
   if (result.largestAlpha > 1)
     result.messages.push_back(
         Formatted("alpha' = %.3g > 1: Molière's screening angle is least reliable here",

@@ -79,8 +79,10 @@ struct ScatteringResult {
   std::optional<double> theta1e;       // rad
   std::optional<double> theta0;        // rad, θ₁/ₑ/√2
   std::optional<double> hansonTheta0;  // rad
-  double highlandTheta0 = 0;           // rad
-  double lynchDahlTheta0 = 0;          // rad
+  // rad; nullopt where 1 + 0.038 ln(…) ≤ 0 (far below the x/X₀ of 1e-3 to
+  // 100 that Highland fitted, which a message names)
+  std::optional<double> highlandTheta0;
+  std::optional<double> lynchDahlTheta0;  // rad; nullopt where χc² is out of range
   double xOverX0 = 0;
   double largestAlpha = 0;    // the largest α′ along the path
   double entranceCharge = 0;  // z at the entrance and the exit
@@ -94,8 +96,8 @@ struct ScatteringResult {
 // Needs at least one segment, each with elements and a thickness > 0, and a
 // projectile of positive mass whose energy at the entrance is above 0;
 // throws std::invalid_argument otherwise. The path integral (8-point
-// Gauss–Legendre panels, halved until two passes agree within 1e-7, which
-// leaves the finer within about 1e-10 for a smoothly slowing beam) is exact
+// Gauss–Legendre panels, halved until two passes agree within 1e-6, which
+// leaves the finer within about 1e-8 for a smoothly slowing beam) is exact
 // for a beam that loses no energy.
 ScatteringResult EvaluateScattering(const Projectile& projectile, std::span<const PathSegment> path,
                                     const ModelOptions& options = {});

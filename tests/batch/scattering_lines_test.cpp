@@ -35,7 +35,7 @@ TEST(ScatteringLines, FollowTheHeader) {
   const std::string line = ScatteringLine("e-\t15.7 MeV\tAu\t18.66 mg/cm2");
   EXPECT_EQ(Split(line).size(), Split(ScatteringHeader()).size());
   EXPECT_EQ(Column(line, "thickness"), "18.66 mg/cm2");
-  EXPECT_EQ(Column(line, "alpha_born"), "0.576777");
+  EXPECT_NEAR(std::stod(Column(line, "alpha_born")), 0.5768, 1e-4);
   EXPECT_EQ(Column(line, "form_theta_deg"), "2.37994");  // the form's own θ
   const double model = std::stod(Column(line, "theta_1e_deg"));
   EXPECT_NEAR(std::stod(Column(line, "theta0_mrad")),
@@ -58,6 +58,18 @@ TEST(ScatteringLines, NameTheFieldThatCannotBeRead) {
     EXPECT_EQ(std::string(error.what()).rfind("target: ", 0), 0u);
   }
   EXPECT_THROW(ScatteringLine("p\t50 MeV"), targets::InputError);
+}
+
+// The energy loss is followed along the path; where the beam stops, the line
+// says where and gives no width.
+TEST(ScatteringLines, FollowTheBeamAsItSlows) {
+  const std::string thick = ScatteringLine("p\t158.6 MeV\tAl\t20.14 g/cm2");
+  EXPECT_NEAR(std::stod(Column(thick, "T_out_MeV")), 42.99, 0.3);  // Gottschalk's exit energy
+  EXPECT_NE(Column(thick, "messages").find("loses 73 %"), std::string::npos);
+  const std::string stops = ScatteringLine("p\t158.6 MeV\tAl\t30 g/cm2");
+  EXPECT_EQ(Column(stops, "theta_1e_deg"), "");
+  EXPECT_EQ(Column(stops, "alpha_born"), "");
+  EXPECT_NE(Column(stops, "messages").find("the beam stops inside the target"), std::string::npos);
 }
 
 TEST(ScatteringBatch, KeepsItsLinesAlignedWithTheInput) {

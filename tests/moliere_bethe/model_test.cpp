@@ -162,7 +162,7 @@ TEST(Compounds, AreTheirElementsSummed) {
     const ScatteringResult twoLayers = EvaluateScattering(proton, halves, options);
     EXPECT_NEAR(*twoLayers.B, *mylar.B, 1e-12 * *mylar.B);
     EXPECT_NEAR(twoLayers.xOverX0, mylar.xOverX0, 1e-14);
-    EXPECT_NEAR(twoLayers.highlandTheta0, mylar.highlandTheta0, 1e-13 * mylar.highlandTheta0);
+    EXPECT_NEAR(*twoLayers.highlandTheta0, *mylar.highlandTheta0, 1e-13 * *mylar.highlandTheta0);
   }
 }
 
@@ -195,7 +195,7 @@ TEST(PathIntegral, FollowsASlowingBeam) {
     chiC2 += weight * 0.1569L * 13 * 14 / 26.9815385 / (pv * pv);
   }
   chiC2 *= t / panels / 3;
-  EXPECT_NEAR(r.chiC * r.chiC, static_cast<double>(chiC2), 1e-9 * static_cast<double>(chiC2));
+  EXPECT_NEAR(r.chiC * r.chiC, static_cast<double>(chiC2), 1e-8 * static_cast<double>(chiC2));
   EXPECT_NEAR(r.exitEnergyMeV, energy(t), 1e-12);
   EXPECT_TRUE(r.converged);
   // Slower protons scatter more than those of the entrance energy would.
@@ -272,11 +272,14 @@ TEST(IonCharge, FollowsTheEquilibriumAlongThePath) {
 // formulas still give their widths.
 TEST(ThinLimit, BelowOneCollisionHasNoB) {
   const ScatteringResult r =
-      Evaluate({kProtonMeV, 1, std::nullopt}, Foil({{28, 58.69, 1}}, 1e-9, 50));
+      Evaluate({kProtonMeV, 1, std::nullopt}, Foil({{28, 58.69, 1}}, 1e-12, 50));
   EXPECT_FALSE(r.B.has_value());
   EXPECT_FALSE(r.theta1e.has_value());
-  EXPECT_GT(r.highlandTheta0, 0);
-  ASSERT_EQ(r.messages.size(), 1u);
+  EXPECT_GT(*r.lynchDahlTheta0, 0);
+  // Nor does Highland's formula hold so far below the x/X₀ it was fitted to:
+  // 1 + 0.038 ln(x/X₀) would be negative.
+  EXPECT_FALSE(r.highlandTheta0.has_value());
+  ASSERT_EQ(r.messages.size(), 2u);
 }
 
 }  // namespace

@@ -131,6 +131,8 @@ class TargetAndBeamTest : public QObject {
   void OpensByCtrlTAndTheContextMenus();
   void TypedEntriesShowTheSixInputsAndTheComposition_data();
   void TypedEntriesShowTheSixInputsAndTheComposition();
+  void EnergyLossAndTheThinFoilNoteAreShown_data();
+  void EnergyLossAndTheThinFoilNoteAreShown();
   void FillTheFormCalculatesAsTypingTheSixTexts_data();
   void FillTheFormCalculatesAsTypingTheSixTexts();
   void BadInputIsNamedAndFillIsRefused_data();
@@ -244,6 +246,43 @@ void TargetAndBeamTest::TypedEntriesShowTheSixInputsAndTheComposition() {
   const QString note = Part<QLabel>(window, "MassNote")->text();
   QVERIFY2(note.contains(QStringLiteral("mass number times u")) == massNote, qPrintable(note));
   QCOMPARE(Part<QLabel>(window, "MassNote")->isVisibleTo(window), massNote);
+  QVERIFY(Part<QPushButton>(window, "FillButton")->isEnabled());
+}
+
+void TargetAndBeamTest::EnergyLossAndTheThinFoilNoteAreShown_data() {
+  QTest::addColumn<Entries>("entries");
+  QTest::addColumn<QString>("energyLossShows");
+  QTest::addColumn<QString>("note");  // the start of the thin-foil note, or empty
+  QTest::newRow("a thin foil: the exit energy, no note")
+      << Entries{"p", "50", "MeV", "Ni", "1", "mg/cm²"} << "Energy loss: exit energy 49.99"
+      << "";
+  QTest::newRow("protons through 5 g/cm² of water lose 44 %")
+      << Entries{"p", "100", "MeV", "water", "5", "g/cm²"}
+      << "I = 75 eV (the material's measured value)"
+      << "the beam loses 44 % of its energy in this foil";
+  QTest::newRow("α stop inside 1 mm of aluminium")
+      << Entries{"alpha", "5", "MeV", "Al", "1", "mm"}
+      << "Energy loss: the beam stops inside the foil, at its CSDA range"
+      << "5 MeV α stop inside 1 mm of Al, about ";
+}
+
+void TargetAndBeamTest::EnergyLossAndTheThinFoilNoteAreShown() {
+  QFETCH(Entries, entries);
+  QFETCH(QString, energyLossShows);
+  QFETCH(QString, note);
+  ShownForm form;
+  Links links(*form);
+  QWidget* window = links.targetAndBeam.Open();
+  Give(window, entries);
+  const QString energyLoss = Part<QLabel>(window, "EnergyLoss")->text();
+  QVERIFY2(energyLoss.contains(energyLossShows), qPrintable(energyLoss));
+  auto* noteLine = Part<QLabel>(window, "ThinFoilNote");
+  if (note.isEmpty())
+    QVERIFY2(noteLine->text().isEmpty(), qPrintable(noteLine->text()));
+  else
+    QVERIFY2(noteLine->text().startsWith(note), qPrintable(noteLine->text()));
+  QCOMPARE(noteLine->isVisibleTo(window), !note.isEmpty());
+  // The guard only tells: the form is filled as before.
   QVERIFY(Part<QPushButton>(window, "FillButton")->isEnabled());
 }
 

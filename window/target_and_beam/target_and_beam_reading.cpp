@@ -5,6 +5,7 @@
 #include <exception>
 #include <utility>
 
+#include "scattering/energy_loss/foil_energy_loss.h"
 #include "scattering/form/calculation.h"
 #include "scattering/form/errors.h"
 #include "scattering/targets/form_inputs.h"
@@ -131,6 +132,23 @@ TargetAndBeamReading ReadTargetAndBeam(const TargetAndBeamEntries& entries,
         [&](const std::string&) { return targets::ThicknessMgPerCm2(*thickness, *reading.target); },
         faults);
   if (!faults.empty()) return reading;
+
+  try {
+    const energy_loss::StoppingTable table(*reading.beam, *reading.target,
+                                           targets::KineticEnergyMeV(*energy, *reading.beam));
+    reading.energyLoss =
+        energy_loss::ThroughFoil(table, targets::KineticEnergyMeV(*energy, *reading.beam),
+                                 targets::ThicknessMgPerCm2(*thickness, *reading.target) * 1e-3);
+    reading.meanExcitationEnergy = table.absorber().meanExcitationEnergy;
+    reading.excitationOrigin = table.absorber().excitationOrigin;
+    reading.thinFoilNote =
+        energy_loss::ThinFoilGuard(*reading.energyLoss, *reading.beam,
+                                   WithUnit(entries.energy, entries.energyUnit), *reading.target,
+                                   WithUnit(entries.thickness, entries.thicknessUnit))
+            .value_or("");
+  } catch (const energy_loss::EnergyLossError& error) {
+    reading.energyLossProblem = error.what();
+  }
 
   reading.formInputs = ReadEntry(
       Entry::kThickness, entries.thickness, 0,

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "scattering/energy_loss/energy_loss.h"
 #include "scattering/form/number_format.h"
 #include "scattering/targets/beam.h"
 #include "scattering/targets/target.h"
@@ -53,6 +54,16 @@ struct TargetAndBeamReading {
   // read, the thickness when the form would not compute all eight results
   // from the six texts. The form is filled only when there is none.
   std::vector<EntryFault> faults;
+
+  // The energy the beam loses in the foil, when the four entries read and
+  // the stopping powers cover the energy; else, where they read, why not.
+  std::optional<energy_loss::FoilPassage> energyLoss;
+  std::string energyLossProblem;
+  double meanExcitationEnergy = 0;  // I (eV) of the energy loss
+  std::string excitationOrigin;     // where I comes from
+  // The thin-foil guard's note ("the beam loses 12 % of its energy …",
+  // "5 MeV α stop inside 1 mm of Al, about 25 µm in"), or "".
+  std::string thinFoilNote;
 
   // The target is more than one element: the form's Z and A are effective.
   bool Compound() const { return target && target->components.size() > 1; }

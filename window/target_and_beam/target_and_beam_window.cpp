@@ -14,6 +14,7 @@
 #include <string>
 #include <utility>
 
+#include "scattering/energy_loss/foil_energy_loss.h"
 #include "window/target_and_beam/target_completer.h"
 
 namespace veltrano {
@@ -53,6 +54,7 @@ TargetAndBeamWindow::TargetAndBeamWindow(std::function<NumberFormat()> numberFor
   QPalette faultColour = ui_.Message->palette();
   faultColour.setColor(QPalette::WindowText, QColor(0xB0, 0x00, 0x20));
   ui_.Message->setPalette(faultColour);
+  ui_.ThinFoilNote->setPalette(faultColour);
 
   connect(ui_.Projectile, &QComboBox::currentTextChanged, this, &TargetAndBeamWindow::Read);
   connect(ui_.EnergyUnit, &QComboBox::currentIndexChanged, this, &TargetAndBeamWindow::Read);
@@ -88,9 +90,11 @@ void TargetAndBeamWindow::Read() {
   ShowComposition();
   ShowFormInputs();
   ShowFaults();
+  ShowEnergyLoss();
   ui_.MassNote->setText(reading_.beam ? FromStd(MassNote(*reading_.beam)) : QString());
   // Lines that say nothing take no room: the table below takes it.
-  for (QLabel* line : {ui_.Message, ui_.MassNote}) line->setVisible(!line->text().isEmpty());
+  for (QLabel* line : {ui_.Message, ui_.MassNote, ui_.EnergyLoss, ui_.ThinFoilNote})
+    line->setVisible(!line->text().isEmpty());
   ui_.FillButton->setEnabled(reading_.faults.empty());
 }
 
@@ -152,6 +156,37 @@ void TargetAndBeamWindow::ShowFormInputs() {
     boxes[i]->setText(reading_.formInputs ? FromStd((*reading_.formInputs)[i]) : QString());
     boxes[i]->setCursorPosition(0);
   }
+}
+
+void TargetAndBeamWindow::ShowEnergyLoss() {
+  ui_.ThinFoilNote->setText(FromStd(reading_.thinFoilNote));
+  if (!reading_.energyLoss) {
+    ui_.EnergyLoss->setText(reading_.energyLossProblem.empty()
+                                ? QString()
+                                : QStringLiteral("Energy loss: not computed: %1")
+                                      .arg(FromStd(reading_.energyLossProblem)));
+    return;
+  }
+  const energy_loss::FoilPassage& p = *reading_.energyLoss;
+  const NumberFormat format = numberFormat_();
+  const std::optional<double> density = reading_.target ? reading_.target->density : std::nullopt;
+  const QString range =
+      QStringLiteral("%1 g/cm²").arg(Shown(p.range, 4, format)) +
+      (density ? QStringLiteral(" (%1)").arg(FromStd(energy_loss::DepthText(p.range, density)))
+               : QString());
+  QString text =
+      p.stops ? QStringLiteral("Energy loss: the beam stops inside the foil, at its CSDA range %1")
+                    .arg(range)
+              : QStringLiteral(
+                    "Energy loss: exit energy %1 MeV, %2 MeV lost (straggling σ %3 "
+                    "MeV); CSDA range %4")
+                    .arg(Shown(p.exitEnergy, 4, format), Shown(p.energyLost, 4, format),
+                         Shown(p.energySpread, 3, format), range);
+  text +=
+      QStringLiteral("; stopping power %1 MeV cm²/g at the entrance; I = %2 eV (%3).")
+          .arg(Shown(p.entranceStopping.total(), 4, format),
+               Shown(reading_.meanExcitationEnergy, 4, format), FromStd(reading_.excitationOrigin));
+  ui_.EnergyLoss->setText(text);
 }
 
 void TargetAndBeamWindow::ShowFaults() {

@@ -48,6 +48,7 @@ class TargetAndBeamWindow : public QWidget {
   void ShowComposition();
   void ShowFormInputs();
   void ShowFaults();
+  void ShowEnergyLoss();
 
   Ui::TargetAndBeamWindow ui_;
   std::function<NumberFormat()> numberFormat_;
