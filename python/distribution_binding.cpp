@@ -29,7 +29,6 @@ DistributionSource SourceOf(const PythonResult& result) {
   return WithinRange(*source);
 }
 
-
 PythonDistribution::PythonDistribution(const DistributionSource& source,
                                        const std::optional<Detector>& detector)
     : source_(WithinRange(source)), curve_(source.chiC, source.B), detector_(detector) {
