@@ -6,16 +6,24 @@ foils of 18.66 and 37.28 mg/cm². Writes the markdown of docs/validation.md.
   validation.py BATCH [OUTPUT]          write OUTPUT (or standard output)
   validation.py --check BATCH FILE      fail when FILE differs from what would be written
   validation.py --picture BATCH PNG     draw the measured points over the curves (matplotlib)
+  validation.py --widths-picture BATCH PNG   Gottschalk's table over the model's widths
 
 BATCH is the veltrano-batch program. The page uses only the standard
 library; the picture needs Debian's python3-matplotlib. To regenerate both
 after a change (from the source folder):
   /usr/bin/python3 tools/physics_check/validation.py build/batch/veltrano-batch docs/validation.md
   /usr/bin/python3 tools/physics_check/validation.py --picture build/batch/veltrano-batch docs/validation.png
+  /usr/bin/python3 tools/physics_check/validation.py --widths-picture build/batch/veltrano-batch docs/validation-widths.png
+The widths of the Molière–Bethe model, Highland and Lynch–Dahl beside the
+measurements come from widths.py.
 """
 import math
+import os
 import subprocess
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import widths  # noqa: E402
 
 # 15.7 MeV electrons: z = 1, a = 0.511/938.279; gold: Z = 79, A = 196.97.
 ENERGY, Z, CHARGE, A, MASS = "15.7", "79", "1", "196.97", "0.000544617"
@@ -76,8 +84,11 @@ def interpolated(columns, name, theta):
 
 
 def page(batch):
-    out = ["# The computed distribution beside measured ones", "",
+    out = ["# The computed widths and distributions beside measured ones", "",
            "<!-- Written by tools/physics_check/validation.py; do not edit. -->", "",
+           "![Gottschalk's table over the model's widths](validation-widths.png)", ""]
+    out += widths.widths_section(batch)
+    out += ["", "## Hanson's distributions", "",
            "Hanson et al. (Phys. Rev. 84 (1951) 634) measured the angular distribution",
            f"of {ENERGY} MeV electrons behind gold foils point by point. Below, their",
            "densities (per square degree, normalised to 1 over the solid angle,",
@@ -94,7 +105,7 @@ def page(batch):
         curve_theta = field(first, "theta_1/e")
         b = field(first, "B")
         at_zero = columns["density_per_sr"][0]
-        out += [f"## {thickness} mg/cm² of gold (B = {b:.2f})", "",
+        out += [f"### {thickness} mg/cm² of gold (B = {b:.2f})", "",
                 f"1/e width: measured {width}°, the form's θ {form_theta:.3f}° "
                 f"({(form_theta - width) / width * 100:+.1f} %), the curve's "
                 f"{curve_theta:.3f}° ({(curve_theta - width) / width * 100:+.1f} %).", "",
@@ -157,6 +168,9 @@ def main(argv):
             if f.read() != expected:
                 sys.stderr.write(f"{argv[3]} is out of date: run {argv[0]} {argv[2]} {argv[3]}\n")
                 return 1
+        return 0
+    if len(argv) == 4 and argv[1] == "--widths-picture":
+        widths.widths_picture(argv[2], argv[3])
         return 0
     if len(argv) == 4 and argv[1] == "--picture":
         picture(argv[2], argv[3])
