@@ -15,6 +15,10 @@ namespace {
 // and interpolated by cubic Hermite polynomials in u whose end slopes are
 // the exact dR/du = T/S (error ~ h⁴).
 constexpr int kStepsPerDecade = 10;
+// Below this share of its energy lost, a layer is thin: its exit energy and
+// straggling are integrated directly, not read from the range table.
+constexpr double kThinShare = 0.01;
+constexpr double kMostDensity = 100.0;  // g/cm³
 const double kGaussNodes[3] = {0.5 - 0.5 * std::sqrt(0.6), 0.5, 0.5 + 0.5 * std::sqrt(0.6)};
 constexpr double kGaussWeights[3] = {5.0 / 18.0, 8.0 / 18.0, 5.0 / 18.0};
 
@@ -38,6 +42,11 @@ StoppingTable::StoppingTable(const targets::Beam& beam, const targets::Target& t
                              std::optional<double> maxEnergy,
                              std::optional<double> meanExcitationEnergy)
     : projectile_(MakeProjectile(beam)), absorber_(MakeAbsorber(target, meanExcitationEnergy)) {
+  // The densest element, osmium, has 22.6 g/cm³: far beyond it the density
+  // effect's parameters mean nothing.
+  if (absorber_.density && !(*absorber_.density <= kMostDensity))
+    throw EnergyLossError("the density of " + target.text +
+                          " is beyond any matter: the stopping powers hold up to 100 g/cm³");
   if (projectile_.kind == ProjectileKind::kHeavy) {
     heavy_.emplace(projectile_, absorber_);
     minEnergy_ = 1e-3 * projectile_.massInU();
@@ -119,6 +128,9 @@ double StoppingTable::StragglingRate(double T) const {
 
 StoppingTable::Node StoppingTable::NodeAt(double T) const {
   const double S = Stopping(T).total();
+  if (!(S > 0.0) || !std::isfinite(S))
+    throw EnergyLossError("the stopping power at " + MeV(T) +
+                          " is not a positive number: outside the reach of its formulas");
   Node node{};
   node.dRange = T / S;
   node.dPath = T * T / S;
@@ -191,9 +203,27 @@ double StoppingTable::EnergyAfter(double T, double s) const {
   if (!std::isfinite(s) || s < 0.0)
     throw EnergyLossError("the depth must be a finite number, 0 or above");
   if (s == 0.0) return T;
+  if (IsThin(T, s)) {
+    // Less than 1 % lost: the difference of two ranges would lose the
+    // digits of the loss; dT/ds = −S(T) by two steps of Runge–Kutta.
+    double energy = T;
+    const double h = s / 2;
+    for (int step = 0; step < 2; ++step) {
+      const double k1 = Stopping(energy).total();
+      const double k2 = Stopping(energy - 0.5 * h * k1).total();
+      const double k3 = Stopping(energy - 0.5 * h * k2).total();
+      const double k4 = Stopping(energy - h * k3).total();
+      energy -= h * (k1 + 2 * k2 + 2 * k3 + k4) / 6;
+    }
+    return std::min(energy, T);
+  }
   const double remaining = Range(T) - s;
   if (remaining <= 0.0) return 0.0;
-  return EnergyOfRange(remaining);
+  return std::min(EnergyOfRange(remaining), T);
+}
+
+bool StoppingTable::IsThin(double T, double s) const {
+  return T >= minEnergy_ && T <= maxEnergy_ && s * Stopping(T).total() < kThinShare * T;
 }
 
 double StoppingTable::EnergyPathIntegral(double T, double s) const {
@@ -224,6 +254,8 @@ double StoppingTable::EnergyPathIntegral(double T, double s) const {
 double StoppingTable::EnergyVariance(double T, double s) const {
   const double Tout = EnergyAfter(T, s);
   if (Tout <= minEnergy_) return 0.0;
+  // A thin layer: Bohr's variance at its mean energy.
+  if (IsThin(T, s)) return StragglingRate(0.5 * (T + Tout)) * s;
   const double S = Stopping(Tout).total();
   return std::max(0.0, S * S * (Interpolate(T).spread - Interpolate(Tout).spread));
 }
@@ -268,8 +300,8 @@ FoilPassage ThroughFoil(const StoppingTable& table, double T, double t) {
       const double delta =
           absorber.hasDensityEffect ? DensityEffect(absorber.densityEffect, k.betaGamma) : 0.0;
       passage.mostProbableLoss =
-          xi * (std::log(2.0 * kElectronMassMeV * k.betaGamma * k.betaGamma / I) +
-                std::log(xi / I) + 0.200 - k.beta2 - delta);
+          std::max(0.0, xi * (std::log(2.0 * kElectronMassMeV * k.betaGamma * k.betaGamma / I) +
+                              std::log(xi / I) + 0.200 - k.beta2 - delta));
     }
   }
   return passage;

@@ -59,6 +59,9 @@ class StoppingTable {
 
   // The kinetic energy after a path s (g/cm²) from T_in: the T with
   // R(T) = R(T_in) − s; 0 where the particle has stopped (s ≥ R(T_in)).
+  // Where less than 1 % of T_in is lost, dT/ds = −S(T) is integrated
+  // directly instead (Runge–Kutta), so that a thin layer's loss keeps its
+  // digits. Never above T_in.
   double EnergyAfter(double entranceEnergy, double depth) const;
 
   // ∫ T ds over a path s from T_in (MeV g/cm²), up to where it stops: the
@@ -67,7 +70,8 @@ class StoppingTable {
 
   // The variance of the energy (MeV²) after a path s from T_in (s below the
   // range): Bohr's relativistic straggling carried through the thick
-  // absorber (Payne, Phys. Rev. 185 (1969) 611; Tschalär):
+  // absorber (Payne, Phys. Rev. 185 (1969) 611; Tschalär), for a thin layer
+  // (as EnergyAfter) Bohr's variance at the layer's mean energy:
   //   σ²(s) = S(T_out)² ∫ dΩ²/ds (T) / S(T)³ dT over T_out … T_in,
   //   dΩ²/ds = 4π N_A r_e² (m c²)² z² ⟨Z/A⟩ γ² (1 − β²/2).
   double EnergyVariance(double entranceEnergy, double depth) const;
@@ -94,6 +98,7 @@ class StoppingTable {
     double dSpread;  // T · dΩ²/ds / S³
   };
   double StragglingRate(double kineticEnergy) const;  // dΩ²/ds, MeV² cm²/g
+  bool IsThin(double entranceEnergy, double depth) const;
   Node NodeAt(double kineticEnergy) const;
   Node Interpolate(double kineticEnergy) const;
   double EnergyOfRange(double range) const;

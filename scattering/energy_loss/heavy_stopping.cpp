@@ -17,6 +17,20 @@ constexpr double kE2A0 = 1.43996448e-13 * 5.29177210903e-9;
 
 double Square(double x) { return x * x; }
 
+// Σₙ≥₁ 1/(n(n² + y²)): N terms, N at least 10 and 4y, then the tail
+// ∫_N^∞ f − f(N)/2 − f'(N)/12 of f(x) = 1/(x(x² + y²)), whose error is below
+// 1e-9 of the sum.
+double BlochSum(double y2) {
+  const int N = std::max(10, int(4.0 * std::sqrt(y2)) + 1);
+  double sum = 0.0;
+  for (int n = 1; n <= N; ++n) sum += 1.0 / (n * (double(n) * n + y2));
+  const double x2 = double(N) * N;
+  const double f = 1.0 / (N * (x2 + y2));
+  const double slope = -(3.0 * x2 + y2) / (x2 * Square(x2 + y2));
+  const double integral = y2 > 1e-12 ? std::log1p(y2 / x2) / (2.0 * y2) : 1.0 / (2.0 * x2);
+  return sum + integral - 0.5 * f - slope / 12.0;
+}
+
 }  // namespace
 
 Kinematics KinematicsOf(double T, double M) {
@@ -43,6 +57,16 @@ HeavyStopping::HeavyStopping(const Projectile& projectile, const Absorber& absor
     const double z2 = e.Z;
     lindhardScharff_ += e.massFraction * kAvogadro / e.atomicWeight * 8.0 * kPi * kE2A0 * z2 /
                         std::pow(1.0 + std::pow(z2, 2.0 / 3.0), 1.5) / kFineStructure;
+  }
+  // The ZBL constants of each element (Nuclear).
+  const double Z1 = chargeNumber_ > 0 ? chargeNumber_ : 1.0;
+  const double M1 = projectile.massInU();
+  for (const AbsorberElement& e : absorber.elements) {
+    const double Z2 = e.Z, M2 = e.atomicWeight;
+    const double screening = std::pow(Z1, 0.23) + std::pow(Z2, 0.23);
+    nuclear_.push_back({32.53 * M2 / (Z1 * Z2 * (M1 + M2) * screening),
+                        e.massFraction * kAvogadro / M2 * 8.462e-15 * Z1 * Z2 * M1 /
+                            ((M1 + M2) * screening) * 1e-6});
   }
   joinEnergy_ = kJoinEnergyPerU * projectile.massInU();
   const double atJoin = BetheWithCorrections(joinEnergy_);
@@ -103,15 +127,10 @@ double HeavyStopping::StoppingNumber(const Kinematics& k, double z) const {
   if (absorber_.hasDensityEffect) L -= 0.5 * DensityEffect(absorber_.densityEffect, k.betaGamma);
   L -= ShellCorrection(k.betaGamma);
   // Bloch's correction (F. Bloch, Ann. Phys. 16 (1933) 285):
-  //   L₂ = −y² Σₙ 1 / (n (n² + y²)), y = zα/β.
+  //   L₂ = −y² Σₙ 1 / (n (n² + y²)), y = zα/β,
+  // the first N terms summed, the rest by the Euler–Maclaurin formula.
   const double y2 = Square(z * kFineStructure) / k.beta2;
-  double bloch = 0.0;
-  for (int n = 1; n <= 200; ++n) {
-    const double term = 1.0 / (n * (n * n + y2));
-    bloch += term;
-    if (term < 1e-10 * bloch) break;
-  }
-  L -= y2 * bloch;
+  L -= y2 * BlochSum(y2);
   // Mott's correction for light projectiles (S. P. Ahlen, Rev. Mod. Phys. 52
   // (1980) 121): ΔL = π α z β / 2.
   if (std::fabs(z) <= 2.0) L += 0.5 * kPi * kFineStructure * z * std::sqrt(k.beta2);
@@ -120,7 +139,14 @@ double HeavyStopping::StoppingNumber(const Kinematics& k, double z) const {
 
 double HeavyStopping::BetheWithCorrections(double T) const {
   const Kinematics k = KinematicsOf(T, projectile_.massMeV);
-  const double z = chargeNumber_ > 2 ? EffectiveCharge(k.beta2) : double(projectile_.z);
+  if (chargeNumber_ > 2) {
+    // Ions heavier than helium: the effective-charge rule scales the stopping
+    // of a proton of the same speed, z_eff² S_p, and the proton's stopping
+    // number carries the corrections (Bloch's and Mott's terms for z = 1).
+    const double z = EffectiveCharge(k.beta2);
+    return kBetheK * z * z * absorber_.zOverA / k.beta2 * StoppingNumber(k, 1.0);
+  }
+  const double z = projectile_.z;
   return kBetheK * z * z * absorber_.zOverA / k.beta2 * StoppingNumber(k, z);
 }
 
@@ -152,21 +178,16 @@ double HeavyStopping::Nuclear(double T) const {
   // with the reduced energy ε = 32.53 M₂ E / (Z₁Z₂(M₁+M₂)(Z₁^0.23+Z₂^0.23)),
   // E in keV, and s_n = ln(1 + 1.1383 ε) / (2 [ε + 0.01321 ε^0.21226 + 0.19593 √ε])
   // up to ε = 30, ln ε / (2ε) above.
-  const double Z1 = chargeNumber_ > 0 ? chargeNumber_ : 1.0;
-  const double M1 = projectile_.massInU();
   const double EkeV = T * 1e3;
   double total = 0.0;
-  for (const AbsorberElement& e : absorber_.elements) {
-    const double Z2 = e.Z, M2 = e.atomicWeight;
-    const double screening = std::pow(Z1, 0.23) + std::pow(Z2, 0.23);
-    const double epsilon = 32.53 * M2 * EkeV / (Z1 * Z2 * (M1 + M2) * screening);
+  for (const NuclearPartner& partner : nuclear_) {
+    const double epsilon = partner.reducedEnergyPerKeV * EkeV;
     const double reduced = epsilon <= 30.0
                                ? std::log1p(1.1383 * epsilon) /
                                      (2.0 * (epsilon + 0.01321 * std::pow(epsilon, 0.21226) +
                                              0.19593 * std::sqrt(epsilon)))
                                : std::log(epsilon) / (2.0 * epsilon);
-    const double perAtomEVcm2 = 8.462e-15 * Z1 * Z2 * M1 / ((M1 + M2) * screening) * reduced;
-    total += e.massFraction * kAvogadro / M2 * perAtomEVcm2 * 1e-6;
+    total += partner.perGram * reduced;
   }
   return total;
 }

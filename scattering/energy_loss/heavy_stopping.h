@@ -1,6 +1,8 @@
 // Electronic and nuclear stopping of particles heavier than the electron.
 #pragma once
 
+#include <vector>
+
 #include "scattering/energy_loss/absorber.h"
 #include "scattering/energy_loss/projectile.h"
 
@@ -48,6 +50,11 @@ class HeavyStopping {
   double lindhardScharff_;  // S_LS per β, MeV cm²/g
   double joinEnergy_;       // MeV
   double lowScale_;         // matches the low-speed form to Bethe at the join
+  struct NuclearPartner {
+    double reducedEnergyPerKeV;  // ε per keV of the projectile
+    double perGram;              // MeV cm²/g per unit of the reduced stopping s_n(ε)
+  };
+  std::vector<NuclearPartner> nuclear_;
 };
 
 }  // namespace veltrano::energy_loss

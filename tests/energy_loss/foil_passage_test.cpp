@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Foils, SplitFoil,
                                            Foil{"p", "Au", 50.0, 3.864},
                                            Foil{"alpha", "Al", 5.0, 0.004},
                                            Foil{"e-", "water", 10.0, 2.0},
-                                           Foil{"238U", "C", 2713.0, 0.03}));
+                                           Foil{"238U", "C", 2713.0, 0.01}));
 
 TEST(Straggling, ThinFoilGivesBohrsVariance) {
   // 100 MeV protons through 1 mg/cm² of water: Ω² = (K/2) ⟨Z/A⟩ / β² ·
@@ -127,7 +127,17 @@ TEST(Foil, StopsOrPassesAtTheRange) {
 TEST(Foil, ThinFoilLosesStoppingTimesThickness) {
   const StoppingTable table = TableOf("p", "water");
   const FoilPassage p = ThroughFoil(table, 100.0, 1e-4);
-  EXPECT_NEAR(p.energyLost / (p.entranceStopping.total() * 1e-4), 1.0, 5e-4);
+  EXPECT_NEAR(p.energyLost / (p.entranceStopping.total() * 1e-4), 1.0, 1e-4);
+  // Far thinner: a loss down to the last digits of T, never a gain.
+  const FoilPassage film = ThroughFoil(table, 10.0, 1e-12);
+  EXPECT_GE(film.energyLost, 0.0);
+  EXPECT_NEAR(film.energyLost, film.entranceStopping.total() * 1e-12, 8e-15);
+  // Across the 1 % where the table takes over: two halves of 0.75 % each
+  // (integrated directly) against the whole (from the table, whose slope
+  // holds to 2e-4 of the loss).
+  const double t = 0.015 * 100.0 / p.entranceStopping.total();
+  const double whole = table.EnergyAfter(100.0, t);
+  EXPECT_NEAR(table.EnergyAfter(table.EnergyAfter(100.0, t / 2), t / 2) / whole, 1.0, 1e-5);
   EXPECT_NEAR(p.meanEnergy, 100.0 - p.energyLost / 2, 1e-6);
   EXPECT_DOUBLE_EQ(p.range, table.Range(100.0));
 }
@@ -166,6 +176,8 @@ TEST(Foil, AbsurdInputsGiveReasonsNotInfinities) {
   const FoilPassage deep = ThroughFoil(table, 10.0, 1e30);
   EXPECT_TRUE(deep.stops);
   EXPECT_TRUE(std::isfinite(deep.meanEnergy) && std::isfinite(deep.stopDepth));
+  // A gas pressed past any density of matter is refused, not computed.
+  EXPECT_THROW(TableOf("mu-", "P10 5e40 mbar 24 C"), EnergyLossError);
   try {
     table.Stopping(1e300);
   } catch (const EnergyLossError& error) {
