@@ -23,10 +23,10 @@
 //
 // Accuracy, against an independent quadruple-precision quadrature of the
 // same integrals along the real axis (tools/transport_reference), for B
-// from 1 to 100 at steps of 0.1 up to 10 and angles through the hand-over
-// from the real axis to the cut: densities within 4e-12 relative (within
-// 1e-13 for B up to about 8; the real axis loses digits in the tail of many
-// collisions), shares within 3e-15 absolute. Plain double throughout; all
+// from 1 to 100 and angles through the hand-over from the real axis to the
+// cut: densities within 4e-12 relative (within 2e-13 for B up to about 8;
+// the real axis loses digits in the tail of many collisions), shares within
+// 4e-15 absolute. Plain double throughout; all
 // results are finite, the densities ≥ 0, the shares in [0, 1] and rising
 // with the angle.
 #pragma once

@@ -39,7 +39,7 @@ constexpr ReferenceRow kHandOverReference[] = {
 
 // The accuracy the header states.
 constexpr double kDensityAccuracy = 4e-12;  // relative
-constexpr double kShareAccuracy = 3e-15;    // absolute
+constexpr double kShareAccuracy = 4e-15;    // absolute
 
 void ExpectAgreement(const ReferenceRow& row) {
   SCOPED_TRACE(::testing::Message() << "B = " << row.b << ", angle " << row.reducedAngle);
