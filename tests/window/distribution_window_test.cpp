@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
+#include <QStandardItemModel>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLegend>
@@ -148,6 +149,7 @@ class DistributionWindowTest : public QObject {
   void DetectorPanelSaysWhatOfTheFoilIsNeglected_data();
   void DetectorPanelSaysWhatOfTheFoilIsNeglected();
   void PlotsSwitchToTheProjectedAngleAndTheSpot();
+  void AgainstAgreesWithThePlotsAndShapesKeepTheirSizes();
   void ConeSharesInsideAndOutside_data();
   void ConeSharesInsideAndOutside();
   void SaysWhenBIsTooSmallToTrust_data();
@@ -333,14 +335,51 @@ void DistributionWindowTest::PlotsSwitchToTheProjectedAngleAndTheSpot() {
   QCOMPARE(upper->axes(Qt::Horizontal)[0]->titleText(),
            QStringLiteral("x on the detector plane (mm)"));
   QCOMPARE(density->at(0), QPointF(0, 1));
+  // On the plane: x = L tan θ cos φ, whatever y; not the projected angle.
   bool found = false;
   for (const QPointF& point : share->points()) {
     if (std::abs(point.x() - std::tan(thetaX) * 1000) > 1e-12) continue;
-    QCOMPARE(point.y(), shown.distribution.ProjectedShareWithin(thetaX));
+    QCOMPARE(point.y(), SpotShareWithinX(shown.distribution, 1, std::tan(thetaX)));
     found = true;
   }
   QVERIFY(found);
   QCOMPARE(shown.Curve("DensityView", "detector")->at(0).x(), 5.0);  // mm
+}
+
+// The spot needs a detector: with none the choice is not offered and the
+// combo says θ, as the plots do. A switch of the aperture's shape carries no
+// number from one field into another, and brings back each shape's own.
+void DistributionWindowTest::AgainstAgreesWithThePlotsAndShapesKeepTheirSizes() {
+  ShownDistribution shown(kProtonsThroughNickel);
+  auto* against = shown.Find<QComboBox>("UpperPlot");
+  auto* shape = shown.Find<QComboBox>("ApertureShape");
+  auto* width = shown.Find<QLineEdit>("ApertureWidth");
+  auto* height = shown.Find<QLineEdit>("ApertureHeight");
+  auto* choices = qobject_cast<QStandardItemModel*>(against->model());
+  QVERIFY(choices);
+  QVERIFY(!choices->item(2)->isEnabled());
+  shown.Find<QLineEdit>("Distance")->setText(QStringLiteral("1"));
+  width->setText(QStringLiteral("5"));
+  QVERIFY(choices->item(2)->isEnabled());
+  against->setCurrentIndex(2);
+  const QString spotTitle = QStringLiteral("x on the detector plane (mm)");
+  QCOMPARE(shown.Chart("DensityView")->axes(Qt::Horizontal)[0]->titleText(), spotTitle);
+
+  shape->setCurrentIndex(1);  // a rectangle: neither size typed yet
+  QCOMPARE(width->text(), QString());
+  QCOMPARE(height->text(), QString());
+  QCOMPARE(against->currentIndex(), 0);
+  QVERIFY(!choices->item(2)->isEnabled());
+  QCOMPARE(shown.Chart("DensityView")->axes(Qt::Horizontal)[0]->titleText(),
+           QStringLiteral("θ (degrees)"));
+
+  width->setText(QStringLiteral("10"));
+  height->setText(QStringLiteral("20"));
+  shape->setCurrentIndex(0);
+  QCOMPARE(width->text(), QStringLiteral("5"));
+  shape->setCurrentIndex(1);
+  QCOMPARE(width->text(), QStringLiteral("10"));
+  QCOMPARE(height->text(), QStringLiteral("20"));
 }
 
 void DistributionWindowTest::ConeSharesInsideAndOutside_data() {
