@@ -362,13 +362,14 @@ void DistributionWindow::ShowSummaryAndNote() {
     const DistributionSource& source = *calculations_.lastSuccessful;
     const double oneOverE = DegreesFromRadians(distribution_->OneOverEAngle());
     const double percentOff = 100 * (oneOverE / source.formThetaDegrees - 1);
-    ui_.Summary->setText(
-        QStringLiteral("χc = %1 rad   B = %2   θ₀ = %3 mrad   form's θ = %4°   "
-                       "exact 1/e angle = %5° (%6%7 %)   unscattered: %8 %")
-            .arg(shown(source.chiC), shown(source.B),
-                 shown(distribution_->ProjectedRmsAngle() * 1000), shown(source.formThetaDegrees),
-                 shown(oneOverE), percentOff >= 0 ? QStringLiteral("+") : QString(),
-                 ShownNumber(percentOff, 2, format), shown(100 * distribution_->Unscattered())));
+    ui_.Summary->setText(QStringLiteral("χc = %1 rad   B = %2   θ₀ = %3 mrad   form's θ = %4°   "
+                                        "exact 1/e angle = %5° (%6%7 %)   unscattered: %8 %")
+                             .arg(shown(source.chiC), shown(source.B),
+                                  shown(distribution_->ProjectedRmsAngle() * 1000),
+                                  shown(source.formThetaDegrees), shown(oneOverE),
+                                  percentOff >= 0 ? QStringLiteral("+") : QString(),
+                                  ShownNumber(percentOff, 2, format),
+                                  ShownForPeople(100 * distribution_->Unscattered(), 2, format)));
     if (calculations_.latestFailed)
       note << QStringLiteral(
           "The latest calculation in the main window failed: this window "
@@ -471,10 +472,9 @@ QString DistributionWindow::FoilDisplacementText() const {
   const NumberFormat& format = calculations_.numberFormat;
   const double sigmaX = LateralDisplacementRms(distribution_->ProjectedRmsAngle(), *thickness);
   return QStringLiteral(
-             "Displacement inside the foil (t = %1 µm): σx = %2 mm rms, "
+             "Displacement inside the foil (t = %1): σx = %2 rms, "
              "neglected above.")
-      .arg(ShownNumber(*thickness * 1e6, 4, format),
-           ShownNumber(sigmaX * kMillimetresPerMetre, 4, format));
+      .arg(ShownLength(*thickness, 4, format), ShownLength(sigmaX, 3, format));
 }
 
 void DistributionWindow::SwapApertureFields() {
