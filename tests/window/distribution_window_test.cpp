@@ -706,6 +706,16 @@ void DistributionWindowTest::FitsTheScreenWithEveryTitleAndLegendEntry() {
         window->frameGeometry().height(), desktop.width(), desktop.height());
   QVERIFY(window->frameGeometry() != window->geometry());  // the frame is counted
   QVERIFY(desktop.contains(window->frameGeometry()));
+  // Beside the form, never over it, where the desktop has room for both.
+  const QSize least = window->minimumSize().expandedTo(window->minimumSizeHint());
+  const QRect formFrame = (*form).frameGeometry();
+  if (desktop.width() >= formFrame.width() + least.width() + 60)
+    QVERIFY2(!window->frameGeometry().intersects(formFrame),
+             qPrintable(QStringLiteral("form at %1,%2 %3 x %4")
+                            .arg(formFrame.x())
+                            .arg(formFrame.y())
+                            .arg(formFrame.width())
+                            .arg(formFrame.height())));
 
   // Room is left for a panel of the desktop's.
   const QSize smallest = window->minimumSize().expandedTo(window->minimumSizeHint());
