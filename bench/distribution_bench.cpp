@@ -3,7 +3,10 @@
 // numbers of a detector.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <numbers>
 #include <sstream>
+#include <vector>
 
 #include "scattering/distribution/detector.h"
 #include "scattering/distribution/distribution_block.h"
@@ -33,6 +36,20 @@ BENCHMARK_CAPTURE(WholeTable, Nickel, kNickel)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WholeTable, ThickFoil, kThick)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WholeTable, ManyCollisions, kManyCollisions)->Unit(benchmark::kMillisecond);
 
+// The same table with the two projected columns that a detector adds.
+void WholeTableWithProjected(benchmark::State& state, veltrano::DistributionSource source) {
+  for (auto _ : state) {
+    const veltrano::AngularDistribution distribution(source.chiC, source.B);
+    benchmark::DoNotOptimize(veltrano::Tabulate(distribution, source.formThetaDegrees,
+                                                veltrano::TableColumns::kWithProjected));
+  }
+}
+BENCHMARK_CAPTURE(WholeTableWithProjected, FewCollisions, kFewCollisions)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeTableWithProjected, Nickel, kNickel)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeTableWithProjected, ManyCollisions, kManyCollisions)
+    ->Unit(benchmark::kMillisecond);
+
 // The same table as TSV text, with its notes.
 void WholeBlock(benchmark::State& state) {
   for (auto _ : state) {
@@ -56,5 +73,22 @@ BENCHMARK_CAPTURE(DetectorNumbers, Circle,
 BENCHMARK_CAPTURE(DetectorNumbers, Rectangle,
                   veltrano::Aperture{veltrano::Aperture::Shape::kRectangle, 0, 10e-3, 20e-3})
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DetectorNumbers, LongStrip,
+                  veltrano::Aperture{veltrano::Aperture::Shape::kRectangle, 0, 1e-3, 1})
+    ->Unit(benchmark::kMillisecond);
+
+// The spot along x on the plane 1 m behind the foil at the table's angles,
+// as the window draws it: its density and its share within ±x at each.
+void SpotAlongXCurve(benchmark::State& state) {
+  const veltrano::AngularDistribution distribution(kNickel.chiC, kNickel.B);
+  const std::vector<double> angles = veltrano::TableAnglesDegrees(kNickel.formThetaDegrees);
+  for (auto _ : state)
+    for (double degrees : angles) {
+      const double x = std::tan(degrees * std::numbers::pi / 180);
+      benchmark::DoNotOptimize(veltrano::SpotDensityAlongX(distribution, 1, x));
+      benchmark::DoNotOptimize(veltrano::SpotShareWithinX(distribution, 1, x));
+    }
+}
+BENCHMARK(SpotAlongXCurve)->Unit(benchmark::kMillisecond);
 
 }  // namespace

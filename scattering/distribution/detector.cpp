@@ -36,54 +36,149 @@ double ShareOnCircle(const AngularDistribution& distribution, double distance, d
 
 namespace {
 
-// The breaks of ∫ F_s(half / cos φ) dφ: where the ray's exit radius
-// half / cos φ reaches 2, 4, 8, … times half. On each piece the radius at
-// most doubles, so F_s(r), however steeply it rises in φ near the diagonal
-// where one side is long against the other, is smooth enough there for a
-// short Gauss rule (15 points leave less than 1e-15 on a piece). A square
-// takes one piece per side, a strip 1000 times longer than wide ten.
-constexpr unsigned kPointsPerPiece = 15;
+// The plane at `distance` behind the foil: a particle leaving at the polar
+// angle θ and the azimuth φ lands at L tan θ (cos φ, sin φ), so a point at
+// the distance ρ from the axis is reached at θ = arctan(ρ/L), never beyond
+// 90°, and the particles scattered backwards never reach it.
+class Plane {
+ public:
+  Plane(const AngularDistribution& distribution, double distance)
+      : distribution_(distribution), distance_(distance) {}
 
-// ∫₀^φ₁ F_s(half / cos φ) dφ, φ₁ = atan(other / half): the part of the
-// quarter a side at the distance `half` from the centre closes.
-double AlongSide(const TransportSolution& transport, double half, double other) {
-  using Rule = boost::math::quadrature::gauss<double, kPointsPerPiece>;
-  if (!(half > 0)) return 0;  // a side so near that its reduced angle underflows
+  const TransportSolution& Transport() const { return distribution_.Transport(); }
+  double Distance() const { return distance_; }
+  // The reduced angle of a landing point ρ from the axis (ρ may be +inf).
+  double ReducedAngleAt(double rho) const {
+    return distribution_.ReducedAngle(std::atan2(rho, distance_));
+  }
+  // The scattered share landing within ρ of the axis.
+  double ScatteredWithinRadius(double rho) const {
+    return ScatteredWithin(Transport(), ReducedAngleAt(rho));
+  }
+  // The scattered particles' density per unit area of the plane at ρ. With
+  // S_T ϑ dϑ dφ / (2π) the share in dϑ dφ, ϑ = arctan(ρ/L) / (χc √B) and
+  // dϑ/dρ = L / ((L² + ρ²) χc √B):
+  //   g(ρ) = S_T(ϑ) (ϑ/ρ) (dϑ/dρ) / (2π).
+  double DensityPerArea(double rho) const {
+    const double r = rho / distance_;
+    const double atanOverR = r == 0 ? 1 : std::atan(r) / r;  // → 1 on the axis
+    const double scale = distribution_.ChiC() * std::sqrt(distribution_.B()) * distance_;
+    return Transport().Density(ReducedAngleAt(rho)) * atanOverR / (1 + r * r) /
+           (2 * std::numbers::pi * scale * scale);
+  }
+  // A length on the plane that the core of the distribution spans: where
+  // the reduced angle is 1 (at most 45°).
+  double CoreLength() const {
+    const double reducedScale = distribution_.ChiC() * std::sqrt(distribution_.B());
+    return distance_ * std::tan(std::min(reducedScale, std::numbers::pi / 4));
+  }
+
+ private:
+  const AngularDistribution& distribution_;
+  double distance_;
+};
+
+// The breaks of ∫ F_s(ϑ(half / cos φ)) dφ: where the ray's landing point
+// half / cos φ reaches 2, 4, 8, … times half. On each piece that distance,
+// and with it the angle, at most doubles, so F_s, however steeply it rises
+// in φ near the diagonal where one side is long against the other, is
+// smooth enough there for a short Gauss rule (15 points leave less than
+// 1e-15 on a piece). A square takes one piece per side, a strip 1000 times
+// longer than wide ten.
+constexpr unsigned kPointsPerPiece = 15;
+using PieceRule = boost::math::quadrature::gauss<double, kPointsPerPiece>;
+
+// What may be left out of a share: far below the 1e-10 claimed.
+constexpr double kNegligibleShare = 1e-13;
+
+// ∫₀^φ₁ F_s(ϑ(half / cos φ)) dφ, φ₁ = atan(other / half): the part of the
+// quarter a side at the distance `half` from the centre closes (`other` may
+// be +inf, a strip). F_s rises with φ, so once what is left of the range
+// times the rise of F_s over it is negligible, the rest is taken at its
+// mean; this ends a strip whose far end the particles reach only near 90°.
+double AlongSide(const Plane& plane, double half, double other) {
+  if (!(half > 0) || std::isinf(half)) return 0;
   const auto scattered = [&](double phi) {
-    return ScatteredWithin(transport, half / std::cos(phi));
+    return plane.ScatteredWithinRadius(half / std::cos(phi));
   };
   const double end = std::atan2(other, half);
   const double lastRadius = std::hypot(half, other);
+  const double atEnd = plane.ScatteredWithinRadius(lastRadius);
   double radius = 2 * half;
   double sum = 0;
   double from = 0;
   while (from < end) {
-    const double to = radius >= lastRadius ? end : std::acos(half / radius);
-    sum += Rule::integrate(scattered, from, to);
+    if (radius >= lastRadius) {
+      sum += PieceRule::integrate(scattered, from, end);
+      break;
+    }
+    const double to = std::acos(half / radius);
+    sum += PieceRule::integrate(scattered, from, to);
     from = to;
     radius *= 2;
+    const double atFrom = plane.ScatteredWithinRadius(half / std::cos(from));
+    if ((end - from) * (atEnd - atFrom) < kNegligibleShare) {
+      sum += (end - from) * (atFrom + atEnd) / 2;
+      break;
+    }
   }
   return sum;
 }
 
+// Over the quarter [0, a] × [0, b] of the plane, split by the diagonal at
+// φ₀ = atan(b/a): a ray at the azimuth φ < φ₀ leaves the rectangle at
+// ρ = a / cos φ, the others at b / cos(π/2 − φ). With F_s(ϑ) = ∫₀^ϑ S_T w dw,
+//   share = e^(−Ω₀) + (2/π) [∫₀^φ₀ F_s(ϑ(a / cos φ)) dφ + ∫₀^(π/2 − φ₀) F_s(ϑ(b / cos φ)) dφ].
+double ShareOnQuarters(const Plane& plane, double halfX, double halfY) {
+  const TransportSolution& transport = plane.Transport();
+  const double share =
+      transport.Unscattered() +
+      2 / std::numbers::pi * (AlongSide(plane, halfX, halfY) + AlongSide(plane, halfY, halfX));
+  return std::clamp(share, 0.0, 1.0);
+}
+
 }  // namespace
 
-// Over the quarter [0, αx] × [0, αy] in reduced angles, split by the diagonal
-// at φ₀ = atan(αy/αx): a ray at angle φ < φ₀ leaves the rectangle at
-// r = αx / cos φ, the others at αy / cos(π/2 − φ). With F_s(r) = ∫₀^r S_T w dw,
-//   share = e^(−Ω₀) + (2/π) [∫₀^φ₀ F_s(αx / cos φ) dφ + ∫₀^(π/2 − φ₀) F_s(αy / cos φ) dφ].
 double ShareOnRectangle(const AngularDistribution& distribution, double distance, double width,
                         double height) {
   CheckLength(distance, "the distance");
   CheckLength(width, "the width");
   CheckLength(height, "the height");
-  const double halfX = distribution.ReducedAngle(std::atan2(width / 2, distance));
-  const double halfY = distribution.ReducedAngle(std::atan2(height / 2, distance));
-  const TransportSolution& transport = distribution.Transport();
-  const double share = transport.Unscattered() + 2 / std::numbers::pi *
-                                                     (AlongSide(transport, halfX, halfY) +
-                                                      AlongSide(transport, halfY, halfX));
-  return std::clamp(share, 0.0, 1.0);
+  return ShareOnQuarters(Plane(distribution, distance), width / 2, height / 2);
+}
+
+double SpotShareWithinX(const AngularDistribution& distribution, double distance,
+                        double halfWidth) {
+  CheckLength(distance, "the distance");
+  if (!(halfWidth >= 0)) throw std::invalid_argument("the half-width must be a length >= 0");
+  if (halfWidth == 0) return distribution.Unscattered();
+  return ShareOnQuarters(Plane(distribution, distance), halfWidth,
+                         std::numeric_limits<double>::infinity());
+}
+
+// h(x) = 2 ∫₀^∞ g(√(x² + y²)) dy, over pieces of y that double from a
+// quarter of the larger of |x| and the core's length, until the piece just
+// done adds less than a part in 1e13 of the sum and the density there times
+// y (which bounds the rest, g falling at least as fast as 1/ρ³) does too.
+double SpotDensityAlongX(const AngularDistribution& distribution, double distance, double x) {
+  CheckLength(distance, "the distance");
+  if (std::isnan(x)) throw std::invalid_argument("x is not a number");
+  if (std::isinf(x)) return 0;
+  const Plane plane(distribution, distance);
+  const auto density = [&](double y) { return plane.DensityPerArea(std::hypot(x, y)); };
+  constexpr double kRelativeRest = 1e-13;
+  constexpr int kMostPieces = 2100;  // y would pass the largest double long before
+  double from = 0;
+  double to = std::max(std::fabs(x), plane.CoreLength()) / 4;
+  double sum = 0;
+  for (int piece = 0; piece < kMostPieces && std::isfinite(to); ++piece) {
+    const double part = PieceRule::integrate(density, from, to);
+    sum += part;
+    if (part <= kRelativeRest * sum && to * density(to) <= kRelativeRest * sum) break;
+    from = to;
+    to *= 2;
+  }
+  return 2 * sum;
 }
 
 namespace {

@@ -1,10 +1,12 @@
 // What a detector plane at a distance L behind the foil sees: a particle
-// that leaves at the projected angles (θx, θy) lands at (L tan θx, L tan θy).
-// The share on a centred circle of radius r is F(arctan(r/L)); on a centred
-// rectangle it is the integral of the (radially symmetric) two-dimensional
-// density over it; the spot radii hold a given share of the beam. The
-// displacement inside the foil is left out (it matters only where the foil
-// is not thin against L; see LateralDisplacementRms). Lengths are metres.
+// that leaves at the polar angle θ and the azimuth φ lands at
+// L tan θ (cos φ, sin φ). The share on a centred circle of radius r is
+// F(arctan(r/L)); on a centred rectangle, or on a strip |x| < X, it is the
+// integral of the density over that region of the plane, where no particle
+// scattered past 90° arrives; the spot radii hold a given share of the beam.
+// The displacement inside the foil is left out (it matters only where the
+// foil is not thin against L; see LateralDisplacementRms). Lengths are
+// metres.
 #pragma once
 
 #include <array>
@@ -46,6 +48,14 @@ DetectorView ViewOnDetector(const AngularDistribution& distribution, const Detec
 double ShareOnCircle(const AngularDistribution& distribution, double distance, double radius);
 double ShareOnRectangle(const AngularDistribution& distribution, double distance, double width,
                         double height);
+
+// The spot along x: where the particles land across the plane, whatever
+// their y (x = L tan θ cos φ). The share with |x| < halfWidth, the
+// unscattered spike included (halfWidth ≥ 0; 1e-10 absolute), and the
+// scattered particles' density per metre of x (1e-10 relative; the spike
+// left out). Both count only what reaches the plane, below 90°.
+double SpotShareWithinX(const AngularDistribution& distribution, double distance, double halfWidth);
+double SpotDensityAlongX(const AngularDistribution& distribution, double distance, double x);
 // The share within the space angle θ is `share` (0 where the unscattered
 // spike alone holds it).
 double SpotRadius(const AngularDistribution& distribution, double distance, double share);

@@ -39,6 +39,10 @@ std::optional<std::string> WhyNoTable(const DistributionSource& source) {
       !std::isfinite(source.formThetaDegrees))
     return "theta = " + ShortNumber(source.formThetaDegrees) +
            " deg is beyond the range of this table";
+  if (TableAnglesDegrees(source.formThetaDegrees).size() < 2)
+    return "theta = " + PlainNumber(source.formThetaDegrees) +
+           " deg leaves no angle of this table but 0 below " + PlainNumber(kTableLastDegrees) +
+           " deg";
   if (!(source.B >= 1))
     return "B = " + ShortNumber(source.B) + " is below 1, where the distribution has no meaning";
   if (!(source.B <= TransportSolution::kLargestB))

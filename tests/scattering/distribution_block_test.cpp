@@ -171,6 +171,10 @@ TEST(DistributionBlock, ReasonsInsteadOfColumnsOfInfOrZero) {
        "no distribution: B = 0.5 is below 1, where the distribution has no meaning"},
       {{1e-3, 5, 1e-300}, "no distribution: theta = 1e-300 deg is beyond the range of this table"},
       {{1e305, 1e10, 10}, "no distribution: chi_c = 1e305 rad is beyond the range of this table"},
+      // 1e15 mg/cm² of nickel for 50 MeV protons: a table of the 0° row alone.
+      {{15205.5790802959, 41.8569401247578, 5434795.12648689},
+       "no distribution: theta = 5434795.12648689 deg leaves no angle of this table but 0 "
+       "below 180 deg"},
   };
   for (const auto& [source, reason] : cases)
     EXPECT_EQ(Block(source, ""), "# line 1234567: " + reason + "\n");
