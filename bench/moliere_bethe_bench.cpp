@@ -7,6 +7,7 @@
 
 #include "scattering/moliere_bethe/foil_scattering.h"
 #include "scattering/moliere_bethe/model.h"
+#include "scattering/stack/stack.h"
 
 namespace {
 
@@ -67,5 +68,31 @@ void NamedFoil(benchmark::State& state, const char* thickness) {
 }
 BENCHMARK_CAPTURE(NamedFoil, Thin, "0.2237 g/cm2")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(NamedFoil, Thick, "20.14 g/cm2")->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// Five layers and a detector 1 m behind: 15.7 MeV electrons through a
+// Ti-6Al-4V window, 2 cm of air, a gold foil, Mylar and Kapton (the stopping
+// tables made on the first call and kept).
+void FiveLayerStack(benchmark::State& state) {
+  namespace targets = veltrano::targets;
+  const auto layer = [](const char* target, const char* thickness) {
+    veltrano::stack::Layer l{targets::ParseTarget(target), 0, std::nullopt, 0};
+    const targets::Thickness t = targets::ParseThickness(thickness);
+    l.arealDensity = targets::ThicknessMgPerCm2(t, l.target) * 1e-3;
+    l.thicknessMetres = targets::ThicknessMetres(t, l.target);
+    return l;
+  };
+  veltrano::stack::StackRequest request;
+  request.beam = targets::ParseBeam("e-");
+  request.kineticEnergyMeV = 15.7;
+  request.layers = {layer("Ti 0.9 Al 0.06 V 0.04 4.43 g/cm3", "41.2 um"), layer("air", "2 cm"),
+                    layer("Au", "16.2 um"), layer("Mylar", "112.7 um"), layer("Kapton", "25 um")};
+  request.detectorDistanceMetres = 1.0;
+  for (auto _ : state) benchmark::DoNotOptimize(veltrano::stack::EvaluateStack(request));
+}
+BENCHMARK(FiveLayerStack)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

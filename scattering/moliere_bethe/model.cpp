@@ -55,6 +55,8 @@ struct ElementTerms {
 struct Sums {
   double chiC2 = 0;
   double chiC2LogChiA2 = 0;
+  double chiC2U = 0;   // ∫ u dχc², u the fraction of the segment's thickness
+  double chiC2U2 = 0;  // ∫ u² dχc²
   double lynchDahlChiC2 = 0;
   double lynchDahlLog = 0;
   double highlandScale = 0;  // ∫ z² ds/(X₀ (pv)²)
@@ -65,6 +67,8 @@ struct Sums {
   void Add(const Sums& other) {
     chiC2 += other.chiC2;
     chiC2LogChiA2 += other.chiC2LogChiA2;
+    chiC2U += other.chiC2U;
+    chiC2U2 += other.chiC2U2;
     lynchDahlChiC2 += other.lynchDahlChiC2;
     lynchDahlLog += other.lynchDahlLog;
     highlandScale += other.highlandScale;
@@ -114,6 +118,8 @@ class SegmentIntegrand {
     const double z2 = z * z;
     const double perPv2 = weight * z2 / (pv * pv);
     const double logPc2 = std::log(pc2);
+    const double u = depth / segment_.arealDensity;
+    double nodeChiC2 = 0;
     // Fano's logarithm without its constant: ln(β²γ²) − β²/2.
     const double fanoVelocity =
         options_.electrons == Electrons::kFano ? std::log(beta2 / (1 - beta2)) - beta2 / 2 : 0;
@@ -128,12 +134,15 @@ class SegmentIntegrand {
       if (options_.electrons == Electrons::kFano)
         logChiA2 -= (element.fanoConstant + fanoVelocity) / (element.Z + 1);
       sums.chiC2 += dChi2;
+      nodeChiC2 += dChi2;
       sums.chiC2LogChiA2 += dChi2 * logChiA2;
       const double dLynchDahl = kLynchDahlChiC * element.lynchDahlWeight * perPv2;
       sums.lynchDahlChiC2 += dLynchDahl;
       sums.lynchDahlLog +=
           dLynchDahl * (element.logLynchDahl - logPc2 + std::log1p(kLynchDahlCoulomb * alpha2));
     }
+    sums.chiC2U += u * nodeChiC2;
+    sums.chiC2U2 += u * u * nodeChiC2;
     sums.highlandScale += perPv2 * inverseX0_;
     sums.highlandLog += weight * z2 * inverseX0_ / beta2;
     sums.radiationLengths += weight * inverseX0_;
@@ -232,6 +241,7 @@ ScatteringResult EvaluateScattering(const Projectile& projectile, std::span<cons
       result.converged = false;
     fine.largestAlpha = std::max(fine.largestAlpha, integrand.AlphaAtEnds());
     total.Add(fine);
+    result.segments.push_back({fine.chiC2, fine.chiC2U, fine.chiC2U2});
     if (&segment == &path.front()) result.entranceCharge = integrand.ChargeAtDepth(0);
     if (&segment == &path.back()) {
       result.exitCharge = integrand.ChargeAtDepth(segment.arealDensity);

@@ -71,6 +71,14 @@ struct Projectile {
   std::optional<int> equilibriumOf;
 };
 
+// How a segment's share of χc² lies along it, u = s/t the fraction of its
+// thickness: the sums behind the Fermi–Eyges moments of a stack.
+struct SegmentShare {
+  double chiC2 = 0;         // ∫ dχc² over the segment
+  double firstMoment = 0;   // ∫ u dχc²
+  double secondMoment = 0;  // ∫ u² dχc²
+};
+
 struct ScatteringResult {
   double chiC = 0;          // rad
   double meanLogChiA2 = 0;  // ⟨ln χa²⟩, χa in rad
@@ -88,8 +96,9 @@ struct ScatteringResult {
   double entranceCharge = 0;  // z at the entrance and the exit
   double exitCharge = 0;
   double exitEnergyMeV = 0;
-  bool stopped = false;   // the beam stops inside: nothing else holds
-  bool converged = true;  // the path integral met its tolerance
+  bool stopped = false;                // the beam stops inside: nothing else holds
+  bool converged = true;               // the path integral met its tolerance
+  std::vector<SegmentShare> segments;  // one per segment of the path, in order
   std::vector<std::string> messages;
 };
 
