@@ -104,7 +104,8 @@ angle, so that it can be weighed against the spot radii.
 
 Separators: the decimal and digit-group separators come from the regional
 settings (LC_ALL, then LC_NUMERIC, then LANG), as in the window.
-  --decimal-separator S   use S as the decimal separator (also =S)
+  --decimal-separator S   use S as the decimal separator (also =S); the
+                          fields of --targets always take "."
   --group-separator S     use S as the digit-group separator; an empty S
                           ("" or --group-separator=) means no grouping
   --distribution          print the angular distribution (see above)

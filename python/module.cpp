@@ -12,6 +12,7 @@
 #include "python/energy_loss_binding.h"
 #include "python/scattering_binding.h"
 #include "python/target_binding.h"
+#include "scattering/distribution/angle_units.h"
 #include "scattering/form/calculation.h"
 #include "scattering/form/regional_settings.h"
 
@@ -336,9 +337,7 @@ PYBIND11_MODULE(veltrano, module) {
           "The form's theta, degrees.")
       .def_property_readonly(
           "theta_1e_deg",
-          [](const PythonDistribution& d) {
-            return d.Curve().OneOverEAngle() * 180 / std::numbers::pi;
-          },
+          [](const PythonDistribution& d) { return DegreesFromRadians(d.Curve().OneOverEAngle()); },
           "The exact 1/e angle of the curve, degrees (the block's theta_1/e).")
       .def_property_readonly(
           "trusted", [](const PythonDistribution& d) { return d.Curve().Trusted(); },

@@ -277,6 +277,10 @@ std::array<double, N> SpotRadii(const AngularDistribution& distribution, double 
 double SpotRadius(const AngularDistribution& distribution, double distance, double share) {
   CheckLength(distance, "the distance");
   if (!(share >= 0 && share < 1)) throw std::invalid_argument("a spot share must lie in [0, 1)");
+  // The detector's shares are solved as ViewOnDetector solves them, each
+  // from the one before, so that both give the same digits.
+  for (size_t k = 0; k < kSpotShares.size(); ++k)
+    if (share == kSpotShares[k]) return SpotRadii(distribution, distance, kSpotShares)[k];
   return SpotRadii(distribution, distance, std::array<double, 1>{share})[0];
 }
 

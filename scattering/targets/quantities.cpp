@@ -22,13 +22,24 @@ ValueAndUnit SplitValueAndUnit(std::string_view text, std::string_view what,
   if (words.empty()) throw InputError("the " + std::string(what) + " is empty", 0);
   const Word& first = words.front();
   const size_t length = NumberPrefixLength(first.text);
-  if (length == 0)
+  if (length == 0) {
+    // "-12 um": a number, but not one a thickness or an energy can have.
+    if (first.text.starts_with('-') && NumberPrefixLength(first.text.substr(1)) > 0)
+      throw InputError("the " + std::string(what) + " must be above zero",
+                       CharacterColumn(text, first.offset));
     throw InputError("the " + std::string(what) + " must begin with a number",
                      CharacterColumn(text, first.offset));
+  }
   const std::optional<double> value = ParseDecimal(first.text.substr(0, length));
   if (!value) throw InputError("the number is out of range", CharacterColumn(text, first.offset));
   std::string_view unit = first.text.substr(length);
   size_t unitOffset = first.offset + length;
+  // "1,5 mg/cm2": these fields are read the same in every locale.
+  if (unit.size() > 1 && unit[0] == ',' && unit[1] >= '0' && unit[1] <= '9')
+    throw InputError("the decimal point is '.' here: write " +
+                         std::string(first.text.substr(0, length)) + "." +
+                         std::string(unit.substr(1, NumberPrefixLength(unit.substr(1)))),
+                     CharacterColumn(text, unitOffset));
   size_t used = 1;
   if (unit.empty() && words.size() > 1) {
     unit = words[1].text;

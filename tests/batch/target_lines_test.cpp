@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "thickness: a thickness in units of length needs the density of C10H8O4: give it "
                 "after the target, e.g. 'C10H8O4 1.39 g/cm3'"},
         BadLine{"p\t50 MeV\tNi\t-1 mg/cm2",
-                "thickness: the thickness must begin with a number (at character 1)"}));
+                "thickness: the thickness must be above zero (at character 1)"}));
 
 TEST(TargetBatch, AMassNumberTimesUIsNoted) {
   const BatchRun run = RunTargets("54Cr\t10 MeV/u\tC\t1 mg/cm2\n");
