@@ -16,8 +16,9 @@ namespace {
 // the exact dR/du = T/S (error ~ h⁴).
 constexpr int kStepsPerDecade = 10;
 // Below this share of its energy lost, a layer is thin: its exit energy and
-// straggling are integrated directly, not read from the range table.
-constexpr double kThinShare = 0.01;
+// straggling are integrated directly, not read from the range table (whose
+// slope holds to 2e-4, so that the two ways meet within some 2e-8 of T).
+constexpr double kThinShare = 1e-4;
 constexpr double kMostDensity = 100.0;  // g/cm³
 const double kGaussNodes[3] = {0.5 - 0.5 * std::sqrt(0.6), 0.5, 0.5 + 0.5 * std::sqrt(0.6)};
 constexpr double kGaussWeights[3] = {5.0 / 18.0, 8.0 / 18.0, 5.0 / 18.0};
@@ -204,7 +205,7 @@ double StoppingTable::EnergyAfter(double T, double s) const {
     throw EnergyLossError("the depth must be a finite number, 0 or above");
   if (s == 0.0) return T;
   if (IsThin(T, s)) {
-    // Less than 1 % lost: the difference of two ranges would lose the
+    // Less than 1e-4 of T lost: the difference of two ranges would lose the
     // digits of the loss; dT/ds = −S(T) by two steps of Runge–Kutta.
     double energy = T;
     const double h = s / 2;
