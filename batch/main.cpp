@@ -1,4 +1,5 @@
 // veltrano-batch: the scattering calculation for tables and scripts.
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <optional>
@@ -23,7 +24,7 @@ constexpr std::string_view kHelp =
                       [--decimal-separator S] < input
        veltrano-batch --scattering [--electrons fano|bethe|none]
                       [--distribution [--detector L,APERTURE]] < input
-       veltrano-batch --energy-loss < input
+       veltrano-batch --energy-loss [--mean-excitation-energy EV] < input
 
 Computes the multiple scattering of charged particles in a thin foil, exactly
 as the Veltrano window does, for every line of standard input.
@@ -112,6 +113,9 @@ settings (LC_ALL, then LC_NUMERIC, then LANG), as in the window.
   --detector L,APERTURE   with --distribution: what a detector sees (above)
   --targets               read targets and beams by name (see below)
   --energy-loss           the energy the beam loses in the foil (see below)
+  --mean-excitation-energy EV
+                          with --energy-loss: the target's I in eV, instead
+                          of the material's, the element's or Bragg's rule's
   --help                  show this text
 
 A line that does not hold exactly six fields is reported on standard error
@@ -214,6 +218,7 @@ Examples:
 constexpr std::string_view kDecimalOption = "--decimal-separator";
 constexpr std::string_view kGroupOption = "--group-separator";
 constexpr std::string_view kDetectorOption = "--detector";
+constexpr std::string_view kExcitationOption = "--mean-excitation-energy";
 
 int UsageError(const char* message, const char* argument) {
   std::cerr << "veltrano-batch: " << message << argument
@@ -231,6 +236,7 @@ int main(int argc, char** argv) {
   bool scattering = false;
   veltrano::moliere_bethe::ModelOptions model;
   bool energyLoss = false;
+  std::optional<double> meanExcitationEnergy;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -260,6 +266,24 @@ int main(int argc, char** argv) {
     }
     if (arg == "--energy-loss") {
       energyLoss = true;
+      continue;
+    }
+    if (arg == kExcitationOption ||
+        (arg.size() > kExcitationOption.size() && arg.starts_with(kExcitationOption) &&
+         arg[kExcitationOption.size()] == '=')) {
+      std::string value;
+      if (arg == kExcitationOption) {  // --mean-excitation-energy EV
+        if (i + 1 >= argc) return UsageError("missing value for ", argv[i]);
+        value = argv[++i];
+      } else {  // --mean-excitation-energy=EV
+        value = std::string(arg.substr(kExcitationOption.size() + 1));
+      }
+      char* end = nullptr;
+      const double I = std::strtod(value.c_str(), &end);
+      if (value.empty() || *end != '\0' || !(I > 0.0 && I < 1e5))
+        return UsageError("--mean-excitation-energy: not an energy in eV above 0 and below 1e5: ",
+                          value.c_str());
+      meanExcitationEnergy = I;
       continue;
     }
     if (arg == "--distribution") {
@@ -308,8 +332,10 @@ int main(int argc, char** argv) {
   if (energyLoss) {
     if (output != veltrano::batch::BatchOutput::kResults || scattering)
       return UsageError("--energy-loss takes neither --distribution nor --scattering", "");
-    return veltrano::batch::RunEnergyLossBatch(std::cin, std::cout, std::cerr, controls);
+    return veltrano::batch::RunEnergyLossBatch(std::cin, std::cout, std::cerr, controls,
+                                               meanExcitationEnergy);
   }
+  if (meanExcitationEnergy) return UsageError("--mean-excitation-energy needs --energy-loss", "");
   if (scattering)
     return veltrano::batch::RunScatteringBatch(std::cin, std::cout, std::cerr, output, controls,
                                                detector, model);
