@@ -12,6 +12,7 @@
 #include "batch/batch_run.h"
 #include "batch/energy_loss_lines.h"
 #include "batch/scattering_lines.h"
+#include "batch/stack_lines.h"
 #include "batch/target_lines.h"
 #include "scattering/form/regional_settings.h"
 
@@ -25,6 +26,7 @@ constexpr std::string_view kHelp =
        veltrano-batch --scattering [--electrons fano|bethe|none]
                       [--distribution [--detector L,APERTURE]] < input
        veltrano-batch --energy-loss [--mean-excitation-energy EV] < input
+       veltrano-batch --stack < input
 
 Computes the multiple scattering of charged particles in a thin foil, exactly
 as the Veltrano window does, for every line of standard input.
@@ -206,6 +208,24 @@ electrons (--electrons): fano (the default; Fano's screening of the
 electrons, as Gottschalk et al. use it for protons), bethe (Z(Z+1), the
 electrons screened as the nucleus) or none (Z^2, the nucleus alone).
 
+A stack of layers (--stack): one stack per line, TAB-separated: projectile,
+energy, then the layers in the beam's order, each a target and its
+thickness ("Havar 25 um", "air 1 atm 10 cm", "Au 2 um"), a drift in vacuum
+before a layer as "gap 5 cm", and last, optionally, the detector plane
+behind the last layer: "detector 1 m 5 mm" (a circle of radius 5 mm) or
+"detector 1 m 10 mm x 20 mm". After a '#' header line naming the columns,
+one line per layer ("layer 1", ...: T_in_MeV, T_out_MeV, dE_MeV, sigma_E_MeV
+carried from layer to layer, x_over_X0) and a summary line ("stack"): the
+Molière-Bethe model on the stack as one path (chi_c_rad, B, theta_1e_deg,
+theta0_mrad, highland_theta0_mrad with the total x/X0 in its logarithm),
+sigma_x_m (the Fermi-Eyges lateral spread at the detector, or at the back
+of the stack), the share on a circular detector and the radii r50_m ...
+r99_m that hold 50 ... 99 % of the beam (the angular spot seen from the
+Fermi-Eyges lever arm, blurred by the displacement independent of the
+angle), and form_theta_deg (the form on the layers as one mixture at the
+entrance energy). Where the beam stops, the layer says so and nothing is
+computed past it. At most 1000 layers and 65536 bytes per line.
+
 Examples:
   printf '50\t28\t1\t58\t1\t1\n' | veltrano-batch
   printf '50\t28\t1\t58\t1\t1\n' | veltrano-batch --distribution
@@ -236,6 +256,7 @@ int main(int argc, char** argv) {
   bool scattering = false;
   veltrano::moliere_bethe::ModelOptions model;
   bool energyLoss = false;
+  bool stackInput = false;
   std::optional<double> meanExcitationEnergy;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
@@ -262,6 +283,10 @@ int main(int argc, char** argv) {
         model.electrons = veltrano::moliere_bethe::Electrons::kNone;
       else
         return UsageError("--electrons takes fano, bethe or none, not ", argv[i]);
+      continue;
+    }
+    if (arg == "--stack") {
+      stackInput = true;
       continue;
     }
     if (arg == "--energy-loss") {
@@ -329,6 +354,7 @@ int main(int argc, char** argv) {
   // On a terminal an escape sequence from the input would be obeyed, not shown.
   const auto controls = isatty(STDOUT_FILENO) ? veltrano::batch::ControlCharacters::kEscaped
                                               : veltrano::batch::ControlCharacters::kAsTheyAre;
+  if (stackInput) return veltrano::batch::RunStackBatch(std::cin, std::cout, std::cerr, controls);
   if (energyLoss) {
     if (output != veltrano::batch::BatchOutput::kResults || scattering)
       return UsageError("--energy-loss takes neither --distribution nor --scattering", "");

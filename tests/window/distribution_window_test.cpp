@@ -599,8 +599,10 @@ void DistributionWindowTest::LegendShowsEveryLineWhenOpenedBeforeTheFirstCalcula
   QStringList shown;
   for (QLegendMarker* marker : chart->legend()->markers())
     if (marker->isVisible()) shown << marker->label();
+  // Only what is drawn: no cone nor detector before either is typed.
   QCOMPARE(shown, (QStringList{"distribution", "Molière", "Gaussian", "Rutherford tail", "form's θ",
-                               "1/e angle", "cone", "detector"}));
+                               "1/e angle"}));
+  QCOMPARE(chart->legend()->markerShape(), QLegend::MarkerShapeFromSeries);
   // Laid out as it is after a resize.
   const QRectF legend = chart->legend()->geometry();
   QVERIFY(legend.width() > 20 && legend.height() > 20 * shown.size());

@@ -165,8 +165,10 @@ DistributionWindow::DistributionWindow(QWidget* owner) : QWidget(owner, Qt::Wind
   connect(ui_.ExportTsv, &QPushButton::clicked, this,
           [this] { Guarded([&] { AskAndExport(ExportKind::kTsv); }); });
 
-  // The note's colour follows whatever it is drawn on.
+  // The note's colour follows whatever it is drawn on, and so do the plots.
   ui_.Note->installEventFilter(this);
+  ui_.DensityView->installEventFilter(this);
+  charts_->FollowPalette(ui_.DensityView->palette());
   ColourNote();
   Follow(calculations_);
 }
@@ -598,6 +600,8 @@ void DistributionWindow::ShowReadout(std::optional<double> x) {
 
 bool DistributionWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == ui_.Note && event->type() == QEvent::PaletteChange) Guarded([&] { ColourNote(); });
+  if (watched == ui_.DensityView && event->type() == QEvent::PaletteChange)
+    Guarded([&] { charts_->FollowPalette(ui_.DensityView->palette()); });
   for (QChartView* view : {ui_.DensityView, ui_.ShareView}) {
     if (watched != view->viewport()) continue;
     if (event->type() == QEvent::MouseMove)
