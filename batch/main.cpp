@@ -15,6 +15,7 @@
 #include "batch/stack_lines.h"
 #include "batch/target_lines.h"
 #include "scattering/form/regional_settings.h"
+#include "scattering/targets/edit_distance.h"
 
 namespace {
 
@@ -240,6 +241,23 @@ constexpr std::string_view kGroupOption = "--group-separator";
 constexpr std::string_view kDetectorOption = "--detector";
 constexpr std::string_view kExcitationOption = "--mean-excitation-energy";
 
+// The option nearest to a mistyped one ("--target": "--targets"), or "".
+std::string NearestOption(std::string_view typed) {
+  constexpr std::string_view kOptions[] = {"--help",         "--targets",     "--scattering",
+                                           "--electrons",    "--stack",       "--energy-loss",
+                                           "--distribution", kDetectorOption, kExcitationOption,
+                                           kDecimalOption,   kGroupOption};
+  typed = typed.substr(0, typed.find('='));
+  std::string_view nearest;
+  size_t best = veltrano::targets::SuggestionTolerance(typed.size()) + 1;
+  for (std::string_view option : kOptions)
+    if (const size_t distance = veltrano::targets::EditDistance(typed, option); distance < best) {
+      best = distance;
+      nearest = option;
+    }
+  return std::string(nearest);
+}
+
 int UsageError(const char* message, const char* argument) {
   std::cerr << "veltrano-batch: " << message << argument
             << "\nTry 'veltrano-batch --help' for more information.\n";
@@ -344,6 +362,10 @@ int main(int argc, char** argv) {
       }
     }
     if (matched) continue;
+    const std::string nearest = NearestOption(arg);
+    if (!nearest.empty())
+      return UsageError("unknown argument ",
+                        (std::string(arg) + "; did you mean " + nearest + "?").c_str());
     return UsageError("unknown argument ", argv[i]);
   }
   if (detector && output != veltrano::batch::BatchOutput::kDistribution)
