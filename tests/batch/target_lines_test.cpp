@@ -136,7 +136,14 @@ INSTANTIATE_TEST_SUITE_P(
             "target: the mass fractions add up to 0.900000, not 1 (within 1e-4) (at character 1)"},
         BadLine{"p\t50 MeV\tC10H8O4\t12 um",
                 "thickness: a thickness in units of length needs the density of C10H8O4: give it "
-                "after the target, e.g. 'C10H8O4 1.39 g/cm3'"},
+                "in g/cm3 after the target ('C10H8O4 <density> g/cm3'), or give the thickness in "
+                "mg/cm2"},
+        BadLine{"p\t50 MeV\tAu\t1e306 g/cm2",
+                "thickness: the thickness is beyond the largest mass per area a double holds "
+                "(1.8e308 mg/cm2)"},
+        BadLine{"p\t50 MeV\tAu 1e306 g/cm3\t1 cm",
+                "thickness: the thickness is beyond the largest mass per area a double holds "
+                "(1.8e308 mg/cm2)"},
         BadLine{"p\t50 MeV\tNi\t-1 mg/cm2",
                 "thickness: the thickness must be above zero (at character 1)"}));
 
