@@ -321,3 +321,12 @@ def scattering(projectile: Any, energy: Any, target: Any, thickness: Any,
     batch program's column names and "messages". electrons: "fano" (the
     default), "bethe" or "none". ValueError for a text that cannot be read.
     distribution() accepts a Scattering and draws the model's chi_c and B."""
+
+def stack(projectile: str, energy: str, layers: list[str],
+          detector: str | None = None) -> dict[str, Any]:
+    """A beam through a stack of layers, as `veltrano-batch --stack`
+    computes it: layers in the beam's order ("Havar 25 um", "gap 5 cm", ...),
+    detector "1 m 5 mm" or "1 m 10 mm x 20 mm". Returns {"layers": [per-layer
+    dicts], "stack": the summary dict}, the batch program's column names (NaN
+    where it leaves one empty) and "messages". ValueError names the layer
+    that cannot be read."""
