@@ -23,7 +23,7 @@ def stub_names(tree):
 
 class Stubs(unittest.TestCase):
     def setUp(self):
-        path = os.path.join(os.path.dirname(veltrano.__file__), "veltrano.pyi")
+        path = os.path.join(os.path.dirname(veltrano.__file__), "__init__.pyi")
         with open(path, encoding="utf-8") as stub:
             self.stubs = stub_names(ast.parse(stub.read()))
 
