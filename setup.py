@@ -4,7 +4,9 @@ The compiled part veltrano._veltrano is the CMake target veltrano_python,
 built by the project's own CMake build: in a build folder of its own
 (configured without the window and the tests), or, where
 VELTRANO_CMAKE_BUILD_DIR names a configured build folder, in that one.
-The pure-Python files, the stubs and py.typed come from python/veltrano/.
+The pure-Python files and py.typed come from python/veltrano/, the type
+stubs (with the module's docstrings) from the CMake target
+veltrano_python_stubs.
 """
 
 import os
@@ -42,15 +44,15 @@ def cmake_build_dir(build_temp):
 class CMakeExtension(Extension):
     """An extension whose sources the CMake build compiles."""
 
-    def __init__(self, name, target):
+    def __init__(self, name, targets):
         super().__init__(name, sources=[])
-        self.target = target
+        self.targets = targets
 
 
 class CMakeBuild(build_ext):
     def build_extension(self, ext):
         build_dir = cmake_build_dir(self.build_temp)
-        subprocess.run(["cmake", "--build", str(build_dir), "--target", ext.target], check=True)
+        subprocess.run(["cmake", "--build", str(build_dir), "--target", *ext.targets], check=True)
         package_dir = build_dir / "python" / "veltrano"
         built = sorted(package_dir.glob(ext.name.split(".")[-1] + ".*.so"))
         if len(built) != 1:
@@ -58,6 +60,7 @@ class CMakeBuild(build_ext):
         destination = Path(self.get_ext_fullpath(ext.name))
         destination.parent.mkdir(parents=True, exist_ok=True)
         shutil.copyfile(built[0], destination)
+        shutil.copyfile(package_dir / "__init__.pyi", destination.parent / "__init__.pyi")
 
 
 def setuptools_options():
@@ -73,8 +76,9 @@ setup(
     options=setuptools_options(),
     packages=["veltrano"],
     package_dir={"": "python"},
-    package_data={"veltrano": ["__init__.pyi", "py.typed"]},
-    ext_modules=[CMakeExtension("veltrano._veltrano", target="veltrano_python")],
+    package_data={"veltrano": ["py.typed"]},
+    ext_modules=[CMakeExtension("veltrano._veltrano",
+                                targets=["veltrano_python", "veltrano_python_stubs"])],
     cmdclass={"build_ext": CMakeBuild},
     zip_safe=False,
 )

@@ -1,5 +1,7 @@
 #include "scattering/targets/materials.h"
 
+#include "scattering/targets/edit_distance.h"
+
 #include <algorithm>
 #include <array>
 #include <string>
@@ -120,25 +122,6 @@ const NameIndex& Names() {
 
 constexpr size_t kLongestName = 32;
 
-// The optimal string alignment distance: insertions, deletions,
-// substitutions and transpositions of neighbours, each counting one.
-size_t EditDistance(std::string_view a, std::string_view b) {
-  std::vector<std::vector<size_t>> d(a.size() + 1, std::vector<size_t>(b.size() + 1));
-  for (size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
-  for (size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
-  for (size_t i = 1; i <= a.size(); ++i)
-    for (size_t j = 1; j <= b.size(); ++j) {
-      const size_t cost = a[i - 1] == b[j - 1] ? 0 : 1;
-      d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + cost});
-      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
-        d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
-    }
-  return d[a.size()][b.size()];
-}
-
-// How many edits a name of this length may be off and still be suggested.
-size_t Tolerance(size_t length) { return length <= 4 ? 1 : length <= 8 ? 2 : 3; }
-
 }  // namespace
 
 std::span<const Material> Materials() { return kMaterials; }
@@ -167,7 +150,8 @@ std::string NearestMaterialNames(std::span<const std::string_view> words) {
     if (typed.size() > kLongestName) break;
     for (const auto& [name, material] : Names()) {
       const size_t distance = EditDistance(typed, name);
-      if (distance == 0 || distance > Tolerance(std::min(typed.size(), name.size()))) continue;
+      if (distance == 0 || distance > SuggestionTolerance(std::min(typed.size(), name.size())))
+        continue;
       if (distance < best) {
         best = distance;
         nearest.clear();
