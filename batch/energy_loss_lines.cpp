@@ -61,7 +61,7 @@ std::string EnergyLossHeader() {
          "thickness_g_cm2\tI_eV\tkappa\tregime\tmost_probable_loss_MeV\tstatus\tmessages";
 }
 
-std::string EnergyLossLine(std::string_view line) {
+std::string EnergyLossLine(std::string_view line, std::optional<double> meanExcitationEnergy) {
   thread_local energy_loss::StoppingTableCache cache;
   const std::vector<std::string_view> f = FourFields(line);
   const targets::Beam beam = InField("projectile", [&] { return targets::ParseBeam(f[0]); });
@@ -72,7 +72,7 @@ std::string EnergyLossLine(std::string_view line) {
   const double T = targets::KineticEnergyMeV(energy, beam);
   const double t =
       InField("thickness", [&] { return targets::ThicknessMgPerCm2(thickness, target) * 1e-3; });
-  const energy_loss::StoppingTable& table = cache.TableFor(beam, target);
+  const energy_loss::StoppingTable& table = cache.TableFor(beam, target, meanExcitationEnergy);
   const energy_loss::FoilPassage p = energy_loss::ThroughFoil(table, T, t);
 
   std::vector<std::string> messages;
@@ -111,7 +111,7 @@ std::string EnergyLossLine(std::string_view line) {
 }
 
 int RunEnergyLossBatch(std::istream& in, std::ostream& out, std::ostream& err,
-                       ControlCharacters controls) {
+                       ControlCharacters controls, std::optional<double> meanExcitationEnergy) {
   const auto shown = [controls](std::string_view text) {
     return controls == ControlCharacters::kEscaped ? EscapeControlCharacters(text)
                                                    : std::string(text);
@@ -127,7 +127,7 @@ int RunEnergyLossBatch(std::istream& in, std::ostream& out, std::ostream& err,
       continue;
     }
     try {
-      out << shown(EnergyLossLine(line)) << '\n';
+      out << shown(EnergyLossLine(line, meanExcitationEnergy)) << '\n';
       continue;
     } catch (const targets::InputError& error) {
       err << "veltrano-batch: line " << lineNumber << ": " << EscapeControlCharacters(error.what())

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,8 +17,10 @@ std::string EnergyLossHeader();
 // The output line for one input line: the four fields echoed, then the
 // columns of EnergyLossHeader. Throws targets::InputError naming the field
 // for a line that cannot be read, energy_loss::EnergyLossError for one whose
-// energy or thickness the energy loss cannot answer.
-std::string EnergyLossLine(std::string_view line);
+// energy or thickness the energy loss cannot answer. `meanExcitationEnergy`
+// (eV) overrides the target's I.
+std::string EnergyLossLine(std::string_view line,
+                           std::optional<double> meanExcitationEnergy = std::nullopt);
 
 // Reads lines until the end of `in`: writes the header, then one line per
 // input line (empty and comment lines copied as they stand). A line that
@@ -26,6 +29,7 @@ std::string EnergyLossLine(std::string_view line);
 // its message (computed); the other lines are still computed. Returns 0, or
 // 1 when any line failed.
 int RunEnergyLossBatch(std::istream& in, std::ostream& out, std::ostream& err,
-                       ControlCharacters controls = ControlCharacters::kAsTheyAre);
+                       ControlCharacters controls = ControlCharacters::kAsTheyAre,
+                       std::optional<double> meanExcitationEnergy = std::nullopt);
 
 }  // namespace veltrano::batch

@@ -1,4 +1,5 @@
 // veltrano-batch: the scattering calculation for tables and scripts.
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <optional>
@@ -11,8 +12,10 @@
 #include "batch/batch_run.h"
 #include "batch/energy_loss_lines.h"
 #include "batch/scattering_lines.h"
+#include "batch/stack_lines.h"
 #include "batch/target_lines.h"
 #include "scattering/numbers/regional_settings.h"
+#include "scattering/targets/edit_distance.h"
 #include "scattering/targets/units.h"
 #include "scattering/version.h"
 
@@ -25,7 +28,8 @@ constexpr std::string_view kHelp =
                       [--decimal-separator S] < input
        veltrano-batch --scattering [--electrons fano|bethe|none]
                       [--distribution [--detector L,APERTURE]] < input
-       veltrano-batch --energy-loss < input
+       veltrano-batch --energy-loss [--mean-excitation-energy EV] < input
+       veltrano-batch --stack < input
 
 Computes the multiple scattering of charged particles in a thin foil, exactly
 as the Veltrano window does, for every line of standard input.
@@ -108,13 +112,17 @@ angle, so that it can be weighed against the spot radii.
 
 Separators: the decimal and digit-group separators come from the regional
 settings (LC_ALL, then LC_NUMERIC, then LANG), as in the window.
-  --decimal-separator S   use S as the decimal separator (also =S)
+  --decimal-separator S   use S as the decimal separator (also =S); the
+                          fields of --targets always take "."
   --group-separator S     use S as the digit-group separator; an empty S
                           ("" or --group-separator=) means no grouping
   --distribution          print the angular distribution (see above)
   --detector L,APERTURE   with --distribution: what a detector sees (above)
   --targets               read targets and beams by name (see below)
   --energy-loss           the energy the beam loses in the foil (see below)
+  --mean-excitation-energy EV
+                          with --energy-loss: the target's I in eV, instead
+                          of the material's, the element's or Bragg's rule's
   --help                  show this text
   --version               show the version
 
@@ -144,10 +152,11 @@ fields, projectile, energy, target and thickness, e.g.
   energy      @ENERGY_UNITS@ (the last two per u of
               the projectile's mass)
   target      an element ("Au"), a formula ("C10H8O4", "Ca5(PO4)3F", "CD2"),
-              mass fractions ("H 0.111894 O 0.888106") or a named material
-              (water, air, Mylar, Kapton, Havar, P10, ...), optionally with a
-              density ("1.39 g/cm3"), and for a gas a pressure and temperature
-              ("P10 500 mbar 25 C")
+              mass fractions ("H 0.111894 O 0.888106", "water 0.5 Mylar 0.5")
+              or a named material (water, air, Mylar, Kapton, Havar, CsI,
+              BGO, G10, P10, ...), optionally with a density ("1.39 g/cm3"),
+              and for a gas a pressure and temperature ("P10 500 mbar 25 C",
+              "Ar 1000 Pa -20 C")
   thickness   @THICKNESS_UNITS@ (a length needs
               the target's density)
 Each output line starts with the six inputs the form would be given
@@ -161,6 +170,9 @@ note on standard error says so ("note: the beam loses 12 % of its energy in
 this foil: the thin-foil theory assumes it keeps it"), and where the beam
 stops inside it, a warning says where ("note: 5 MeV alpha stop inside 1 mm
 of Al, about 25 um in"); the line is still computed as the form would.
+With --distribution, each block names its line's request after its first
+line (and the detector's): "# foil: projectile=p, energy=50 MeV, target=Ni,
+thickness=1 mg/cm2".
 
 Energy loss (--energy-loss): lines as for --targets; after a '#' header
 line naming the columns, one line per input: the four fields, then
@@ -207,6 +219,24 @@ electrons (--electrons): fano (the default; Fano's screening of the
 electrons, as Gottschalk et al. use it for protons), bethe (Z(Z+1), the
 electrons screened as the nucleus) or none (Z^2, the nucleus alone).
 
+A stack of layers (--stack): one stack per line, TAB-separated: projectile,
+energy, then the layers in the beam's order, each a target and its
+thickness ("Havar 25 um", "air 1 atm 10 cm", "Au 2 um"), a drift in vacuum
+before a layer as "gap 5 cm", and last, optionally, the detector plane
+behind the last layer: "detector 1 m 5 mm" (a circle of radius 5 mm) or
+"detector 1 m 10 mm x 20 mm". After a '#' header line naming the columns,
+one line per layer ("layer 1", ...: T_in_MeV, T_out_MeV, dE_MeV, sigma_E_MeV
+carried from layer to layer, x_over_X0) and a summary line ("stack"): the
+Molière-Bethe model on the stack as one path (chi_c_rad, B, theta_1e_deg,
+theta0_mrad, highland_theta0_mrad with the total x/X0 in its logarithm),
+sigma_x_m (the Fermi-Eyges lateral spread at the detector, or at the back
+of the stack), the share on a circular detector and the radii r50_m ...
+r99_m that hold 50 ... 99 % of the beam (the angular spot seen from the
+Fermi-Eyges lever arm, blurred by the displacement independent of the
+angle), and form_theta_deg (the form on the layers as one mixture at the
+entrance energy). Where the beam stops, the layer says so and nothing is
+computed past it. At most 1000 layers and 65536 bytes per line.
+
 Examples:
   printf '50\t28\t1\t58\t1\t1\n' | veltrano-batch
   printf '50\t28\t1\t58\t1\t1\n' | veltrano-batch --distribution
@@ -231,6 +261,24 @@ std::string Help() {
 constexpr std::string_view kDecimalOption = "--decimal-separator";
 constexpr std::string_view kGroupOption = "--group-separator";
 constexpr std::string_view kDetectorOption = "--detector";
+constexpr std::string_view kExcitationOption = "--mean-excitation-energy";
+
+// The option nearest to a mistyped one ("--target": "--targets"), or "".
+std::string NearestOption(std::string_view typed) {
+  constexpr std::string_view kOptions[] = {"--help",         "--targets",     "--scattering",
+                                           "--electrons",    "--stack",       "--energy-loss",
+                                           "--distribution", kDetectorOption, kExcitationOption,
+                                           kDecimalOption,   kGroupOption};
+  typed = typed.substr(0, typed.find('='));
+  std::string_view nearest;
+  size_t best = veltrano::targets::SuggestionTolerance(typed.size()) + 1;
+  for (std::string_view option : kOptions)
+    if (const size_t distance = veltrano::targets::EditDistance(typed, option); distance < best) {
+      best = distance;
+      nearest = option;
+    }
+  return std::string(nearest);
+}
 
 int UsageError(const char* message, const char* argument) {
   std::cerr << "veltrano-batch: " << message << argument
@@ -248,6 +296,8 @@ int main(int argc, char** argv) {
   bool scattering = false;
   veltrano::moliere_bethe::ModelOptions model;
   bool energyLoss = false;
+  bool stackInput = false;
+  std::optional<double> meanExcitationEnergy;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -279,8 +329,30 @@ int main(int argc, char** argv) {
         return UsageError("--electrons takes fano, bethe or none, not ", argv[i]);
       continue;
     }
+    if (arg == "--stack") {
+      stackInput = true;
+      continue;
+    }
     if (arg == "--energy-loss") {
       energyLoss = true;
+      continue;
+    }
+    if (arg == kExcitationOption ||
+        (arg.size() > kExcitationOption.size() && arg.starts_with(kExcitationOption) &&
+         arg[kExcitationOption.size()] == '=')) {
+      std::string value;
+      if (arg == kExcitationOption) {  // --mean-excitation-energy EV
+        if (i + 1 >= argc) return UsageError("missing value for ", argv[i]);
+        value = argv[++i];
+      } else {  // --mean-excitation-energy=EV
+        value = std::string(arg.substr(kExcitationOption.size() + 1));
+      }
+      char* end = nullptr;
+      const double I = std::strtod(value.c_str(), &end);
+      if (value.empty() || *end != '\0' || !(I > 0.0 && I < 1e5))
+        return UsageError("--mean-excitation-energy: not an energy in eV above 0 and below 1e5: ",
+                          value.c_str());
+      meanExcitationEnergy = I;
       continue;
     }
     if (arg == "--distribution") {
@@ -316,6 +388,10 @@ int main(int argc, char** argv) {
       }
     }
     if (matched) continue;
+    const std::string nearest = NearestOption(arg);
+    if (!nearest.empty())
+      return UsageError("unknown argument ",
+                        (std::string(arg) + "; did you mean " + nearest + "?").c_str());
     return UsageError("unknown argument ", argv[i]);
   }
   if (detector && output != veltrano::batch::BatchOutput::kDistribution)
@@ -326,11 +402,14 @@ int main(int argc, char** argv) {
   // On a terminal an escape sequence from the input would be obeyed, not shown.
   const auto controls = isatty(STDOUT_FILENO) ? veltrano::batch::ControlCharacters::kEscaped
                                               : veltrano::batch::ControlCharacters::kAsTheyAre;
+  if (stackInput) return veltrano::batch::RunStackBatch(std::cin, std::cout, std::cerr, controls);
   if (energyLoss) {
     if (output != veltrano::batch::BatchOutput::kResults || scattering)
       return UsageError("--energy-loss takes neither --distribution nor --scattering", "");
-    return veltrano::batch::RunEnergyLossBatch(std::cin, std::cout, std::cerr, controls);
+    return veltrano::batch::RunEnergyLossBatch(std::cin, std::cout, std::cerr, controls,
+                                               meanExcitationEnergy);
   }
+  if (meanExcitationEnergy) return UsageError("--mean-excitation-energy needs --energy-loss", "");
   if (scattering)
     return veltrano::batch::RunScatteringBatch(std::cin, std::cout, std::cerr, output, controls,
                                                detector, model);

@@ -3,23 +3,38 @@
 #include <cmath>
 #include <numbers>
 
+#include "scattering/distribution/distribution_block.h"
 #include "scattering/distribution/distribution_table.h"
 
 namespace py = pybind11;
 
 namespace veltrano::python {
 
+namespace {
+
+// The batch's rule: no table where θ, B or χc leave its range, with the
+// reason the block's "no distribution:" line gives.
+const DistributionSource& WithinRange(const DistributionSource& source) {
+  if (const std::optional<std::string> why = WhyNoTable(source))
+    throw py::value_error("no distribution: " + *why);
+  return source;
+}
+
+}  // namespace
+
 DistributionSource SourceOf(const PythonResult& result) {
   std::string failure;
   const std::optional<DistributionSource> source = DistributionSourceOf(result.outcome, failure);
   if (!source) throw py::value_error("no distribution: " + failure);
-  return *source;
+  return WithinRange(*source);
 }
 
 PythonDistribution::PythonDistribution(const DistributionSource& source,
                                        const std::optional<Detector>& detector,
                                        std::optional<double> foilThicknessMetres)
-    : source_(source), curve_(source.chiC, source.B), detector_(detector) {
+    : source_(WithinRange(source)), curve_(source.chiC, source.B), detector_(detector) {
+  if (const std::optional<std::string> why = WhyNoDensities(curve_, source_.formThetaDegrees))
+    throw py::value_error("no distribution: " + *why);
   std::vector<DistributionRow> rows;
   {
     // The rows and the detector's view take a few milliseconds.

@@ -118,14 +118,11 @@ Inputs Read(const std::string& projectile, const std::string& target) {
 
 const energy_loss::StoppingTable& TableOf(const Inputs& in, std::optional<double> I) {
   thread_local energy_loss::StoppingTableCache cache;
-  if (!I) return cache.TableFor(in.beam, in.target);
-  thread_local std::optional<energy_loss::StoppingTable> overridden;
   try {
-    overridden.emplace(in.beam, in.target, std::nullopt, I);
+    return cache.TableFor(in.beam, in.target, I);
   } catch (const std::invalid_argument& error) {
     throw py::value_error(std::string("I_eV: ") + error.what());
   }
-  return *overridden;
 }
 
 const char* RegimeName(energy_loss::FoilPassage::Regime regime) {

@@ -76,14 +76,18 @@ void ShowBeside(QWidget& window, const QWidget& owner, Side first) {
   // resize() keeps to the window's minimum size.
   window.resize(
       window.size().boundedTo(desktop.size() * 9 / 10).boundedTo(desktop.size().shrunkBy(frame)));
-  const QSize outer = window.size().grownBy(frame);
-
   const QRect beside = owner.frameGeometry();
   const int desktopEnd = desktop.x() + desktop.width();
   const int onRight = beside.x() + beside.width() + kGapToOwner;
-  const int onLeft = beside.x() - kGapToOwner - outer.width();
   const int roomRight = desktopEnd - onRight;
   const int roomLeft = beside.x() - kGapToOwner - desktop.x();
+  // Too wide for either side: narrowed to the roomier one where the window
+  // can be made so narrow, rather than laid over the owner.
+  const int widest = std::max(roomRight, roomLeft) - frame.left() - frame.right();
+  const int narrowest = std::max(window.minimumWidth(), window.minimumSizeHint().width());
+  if (window.width() > widest && widest >= narrowest) window.resize(widest, window.height());
+  const QSize outer = window.size().grownBy(frame);
+  const int onLeft = beside.x() - kGapToOwner - outer.width();
   const bool fitsRight = roomRight >= outer.width();
   const bool fitsLeft = roomLeft >= outer.width();
   int left = 0;

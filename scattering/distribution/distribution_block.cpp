@@ -33,53 +33,6 @@ constexpr double kSmallAngleLimitDegrees = 20;
 // The smallest form's θ whose table steps (θ/50) are still normal doubles.
 constexpr double kSmallestThetaDegrees = 1e-280;
 
-// Why the source's numbers give no table, before anything is computed.
-std::optional<std::string> WhyNoTable(const DistributionSource& source) {
-  if (!(source.formThetaDegrees >= kSmallestThetaDegrees) ||
-      !std::isfinite(source.formThetaDegrees))
-    return "theta = " + ShortNumber(source.formThetaDegrees) +
-           " deg is beyond the range of this table";
-  if (TableAnglesDegrees(source.formThetaDegrees).size() < 2)
-    return "theta = " + PlainNumber(source.formThetaDegrees) +
-           " deg leaves no angle of this table but 0 below " + PlainNumber(kTableLastDegrees) +
-           " deg";
-  if (!(source.B >= 1))
-    return "B = " + ShortNumber(source.B) + " is below 1, where the distribution has no meaning";
-  if (!(source.B <= TransportSolution::kLargestB))
-    return "B = " + ShortNumber(source.B) + " is beyond the range of this table";
-  if (!(std::isfinite(source.chiC) && source.chiC > 0 &&
-        std::isfinite(source.chiC * std::sqrt(source.B))))
-    return "chi_c = " + ShortNumber(source.chiC) + " rad is beyond the range of this table";
-  return std::nullopt;
-}
-
-// Why a column would leave the range of a double: the density must be a
-// normal double at 0° and at the table's last angle, the single-scattering
-// tail finite after 0°.
-std::optional<std::string> WhyNoDensities(const AngularDistribution& distribution,
-                                          double formThetaDegrees, double lastRadians) {
-  const long double chiC = distribution.ChiC();
-  const long double perSr = 1 / (2 * std::numbers::pi_v<long double> * chiC * chiC *
-                                 static_cast<long double>(distribution.B()));
-  const TransportSolution& transport = distribution.Transport();
-  const long double atZero = perSr * transport.Density(0);
-  if (!(atZero <= std::numeric_limits<double>::max()))
-    return "density_per_sr = " + ShortNumber(atZero) +
-           " per sr at 0 deg is beyond the range of a double (chi_c = " + ShortNumber(chiC) +
-           " rad)";
-  // The single-scattering tail 2/(Bϑ⁴) at the first angle after 0° (θ/50).
-  const double firstRadians = RadiansFromDegrees(formThetaDegrees) / 50;
-  if (!std::isfinite(distribution.SingleScatteringRelative(firstRadians)))
-    return "theta = " + ShortNumber(formThetaDegrees) +
-           " deg is beyond the range of this table against chi_c = " + ShortNumber(chiC) + " rad";
-  const long double atLast = perSr * transport.Density(distribution.ReducedAngle(lastRadians));
-  if (atLast > 0 && atLast < std::numeric_limits<double>::min())
-    return "density_per_sr = " + ShortNumber(atLast) + " per sr at " +
-           PlainNumber(DegreesFromRadians(lastRadians)) +
-           " deg is below the range of a double (chi_c = " + ShortNumber(chiC) + " rad)";
-  return std::nullopt;
-}
-
 void WriteHeader(std::ostream& out, bool projected) {
   for (size_t i = 0; i < kDistributionColumns.size(); ++i)
     out << (i > 0 ? "\t" : "") << kDistributionColumns[i].name;
@@ -124,6 +77,52 @@ void WriteDetectorLine(std::ostream& out, const AngularDistribution& distributio
 
 }  // namespace
 
+std::optional<std::string> WhyNoTable(const DistributionSource& source) {
+  if (!(source.formThetaDegrees >= kSmallestThetaDegrees) ||
+      !std::isfinite(source.formThetaDegrees))
+    return "theta = " + ShortNumber(source.formThetaDegrees) +
+           " deg is beyond the range of this table";
+  if (TableAnglesDegrees(source.formThetaDegrees).size() < 2)
+    return "theta = " + PlainNumber(source.formThetaDegrees) +
+           " deg leaves no angle of this table but 0 below " + PlainNumber(kTableLastDegrees) +
+           " deg";
+  if (!(source.B >= 1))
+    return "B = " + ShortNumber(source.B) + " is below 1, where the distribution has no meaning";
+  if (!(source.B <= TransportSolution::kLargestB))
+    return "B = " + ShortNumber(source.B) + " is beyond the range of this table";
+  if (!(std::isfinite(source.chiC) && source.chiC > 0 &&
+        std::isfinite(source.chiC * std::sqrt(source.B))))
+    return "chi_c = " + ShortNumber(source.chiC) + " rad is beyond the range of this table";
+  return std::nullopt;
+}
+
+// The density must be a normal double at 0° and at the table's last angle,
+// the single-scattering tail finite after 0°.
+std::optional<std::string> WhyNoDensities(const AngularDistribution& distribution,
+                                          double formThetaDegrees) {
+  const double lastRadians = RadiansFromDegrees(TableAnglesDegrees(formThetaDegrees).back());
+  const long double chiC = distribution.ChiC();
+  const long double perSr = 1 / (2 * std::numbers::pi_v<long double> * chiC * chiC *
+                                 static_cast<long double>(distribution.B()));
+  const TransportSolution& transport = distribution.Transport();
+  const long double atZero = perSr * transport.Density(0);
+  if (!(atZero <= std::numeric_limits<double>::max()))
+    return "density_per_sr = " + ShortNumber(atZero) +
+           " per sr at 0 deg is beyond the range of a double (chi_c = " + ShortNumber(chiC) +
+           " rad)";
+  // The single-scattering tail 2/(Bϑ⁴) at the first angle after 0° (θ/50).
+  const double firstRadians = RadiansFromDegrees(formThetaDegrees) / 50;
+  if (!std::isfinite(distribution.SingleScatteringRelative(firstRadians)))
+    return "theta = " + ShortNumber(formThetaDegrees) +
+           " deg is beyond the range of this table against chi_c = " + ShortNumber(chiC) + " rad";
+  const long double atLast = perSr * transport.Density(distribution.ReducedAngle(lastRadians));
+  if (atLast > 0 && atLast < std::numeric_limits<double>::min())
+    return "density_per_sr = " + ShortNumber(atLast) + " per sr at " +
+           PlainNumber(DegreesFromRadians(lastRadians)) +
+           " deg is below the range of a double (chi_c = " + ShortNumber(chiC) + " rad)";
+  return std::nullopt;
+}
+
 void WriteDistributionBlock(std::ostream& out, long lineNumber,
                             const std::optional<DistributionSource>& source,
                             const std::string& failure, const std::optional<Detector>& detector,
@@ -141,7 +140,7 @@ void WriteDistributionBlock(std::ostream& out, long lineNumber,
   const AngularDistribution distribution(source->chiC, source->B);
   const double lastDegrees = TableAnglesDegrees(source->formThetaDegrees).back();
   if (const std::optional<std::string> why =
-          WhyNoDensities(distribution, source->formThetaDegrees, RadiansFromDegrees(lastDegrees))) {
+          WhyNoDensities(distribution, source->formThetaDegrees)) {
     out << "no distribution: " << *why << '\n';
     return;
   }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "scattering/distribution/angular_distribution.h"
 #include "scattering/distribution/detector.h"
 #include "scattering/distribution/distribution_source.h"
 
@@ -26,6 +27,16 @@ inline constexpr int kDistributionFormat = 2;
 // would leave the range of a double, the first line gives the reason and the block has no rows.
 // Numbers always use "." with no grouping and 15 significant digits. Blocks are separated by the
 // caller.
+// Why the source's numbers give no table at all (θ, B or χc beyond its
+// range), before anything is computed; nullopt when they do. The block's
+// "no distribution: " line gives the same reason.
+std::optional<std::string> WhyNoTable(const DistributionSource& source);
+
+// Why the table of this distribution for the form's θ (degrees) would have
+// a density beyond the range of a double; nullopt when it would not.
+std::optional<std::string> WhyNoDensities(const AngularDistribution& distribution,
+                                          double formThetaDegrees);
+
 void WriteDistributionBlock(std::ostream& out, long lineNumber,
                             const std::optional<DistributionSource>& source,
                             const std::string& failure,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <stdexcept>
 
@@ -36,8 +37,9 @@
 // the cut (the Gaussian core, which has no cut), and the turned integral,
 // taken up to where its integrand is smallest, leaves out a part of the
 // order of e^(−ϑ²): negligible from ϑ ≈ 7 on, and from much smaller ϑ when
-// Ω₀ is small. Where the cut takes over is chosen for each foil by asking
-// both ways at a few angles and taking the first where they agree to 1e-11.
+// Ω₀ is small. Where the cut takes over is chosen for each foil among a
+// few candidate angles: the first where both ways agree to 2e-13 at the
+// angle and a little beyond it (see ChooseCutFrom).
 //
 // Small arguments use the series of A&S 9.6.11,
 //   1 − x K₁(x) = q Σ_k c_k q^k (d_k − ln q),  q = x²/4,
@@ -157,7 +159,8 @@ void AddStartFromZero(double end, std::vector<double>& x, std::vector<double>& w
 
 // The nodes of the turned integrals, shared by every foil: in t = ϑs (or vs),
 // with the kernels' values at them. Panels end where the kernels have fallen
-// to e^(−t); the integral runs to the end of the panel that passes T(ϑ).
+// to e^(−t); the integral runs to the end of a panel chosen for each foil
+// and angle (TransportSolution::CutPanels).
 // Each panel after the graded start carries two rules, 20 and 10 Gauss
 // points (see UsesCoarseRule); all nodes share one set of arrays.
 struct CutNodes {
@@ -198,15 +201,6 @@ struct CutNodes {
       expOverT.push_back(std::exp(-node) / node);
     }
   }
-
-  // The number of panels for a reduced angle: up to T = 2ϑ² (where
-  // e^(s²/4 − ϑs) is smallest), at least 50 and at most 100 (K₀(100) ≈ 4e-45).
-  size_t PanelsFor(double reducedAngle) const {
-    const double upper = std::clamp(2 * reducedAngle * reducedAngle, 50.0, 100.0);
-    for (size_t i = 0; i < panels.size(); ++i)
-      if (panels[i].to >= upper) return i + 1;
-    return panels.size();
-  }
 };
 
 const CutNodes& Cut() {
@@ -237,12 +231,12 @@ bool UsesCoarseRule(const CutNodes::Panel& panel, double angle, double a, double
   return rate * (panel.to - panel.from) / 2 <= kLargestHalfTurn;
 }
 
-// Calls visit(j) for every node j of the cut's rule for this angle.
+// Calls visit(j) for every node j of the first `count` panels of the cut's
+// rule for this angle.
 template <class Visit>
-void VisitCutNodes(double angle, double a, double b, Visit&& visit) {
+void VisitCutNodes(double angle, double a, double b, size_t count, Visit&& visit) {
   const CutNodes& cut = Cut();
   for (size_t j = 0; j < cut.startEnd; ++j) visit(j);
-  const size_t count = cut.PanelsFor(angle);
   for (size_t p = 0; p < count; ++p) {
     const CutNodes::Panel& panel = cut.panels[p];
     const bool coarse = UsesCoarseRule(panel, angle, a, b);
@@ -258,17 +252,28 @@ constexpr double kRealAxisStart = 1;
 constexpr double kNegligibleRest = 1e-18;
 constexpr double kLongestRealAxis = 1e4;
 
-// Angles at which the two ways are compared, and how closely they must agree.
-constexpr std::array<double, 11> kCutCandidates{1, 1.5, 2, 2.5, 3, 4, 5, 6, 7, 8, 10};
-constexpr double kAgreement = 1e-11;
+// Angles from which the cut may take over, and how closely the two ways must
+// agree there: at the angle itself and a little beyond it, so that a
+// crossing of the two ways' errors (where they agree by chance) is not
+// taken for accuracy.
+constexpr std::array<double, 16> kCutCandidates{1, 1.25, 1.5, 1.75, 2, 2.5, 3, 3.5,
+                                                4, 4.5,  5,   5.5,  6, 7,   8, 10};
+constexpr std::array<double, 3> kCheckedBeyondCandidate{1, 1.06, 1.15};
+constexpr double kAgreement = 2e-13;
 
-// Relative, with a floor at the real axis's own rounding (its sums run
-// over terms of order 1).
-constexpr double kRealAxisRounding = 1e-14;
+// Relative, with a floor at the real axis's own rounding: some 1e-16 of
+// the value at 0 for the densities (their terms are of that size; the
+// floor may not be larger, or the cut's error, of much the same absolute
+// size at every angle where it is still too early, would pass in the tail),
+// and some 1e-15 for the shares (the sums behind 1 − F are of order 1).
+constexpr double kRealAxisRounding = 3e-16;
+constexpr double kShareRounding = 1.5e-15;
 
-bool Agree(double a, double b) {
-  return std::isfinite(a) && std::isfinite(b) &&
-         std::fabs(a - b) <= kAgreement * std::fabs(b) + kRealAxisRounding;
+// |a − b| in units of what is allowed: kAgreement relative plus `floor` for
+// the densities; the shares, all of whose digits count, `floor` alone.
+double Misfit(double a, double b, double relative, double floor) {
+  if (!std::isfinite(a) || !std::isfinite(b)) return std::numeric_limits<double>::infinity();
+  return std::fabs(a - b) / (relative * std::fabs(b) + floor);
 }
 
 double Clamp01(double value) { return std::clamp(value, 0.0, 1.0); }
@@ -286,7 +291,7 @@ TransportSolution::TransportSolution(double B) : b_(B) {
   singleWeight_ = meanCollisions_ < kLargestCollisionsWithUnscattered
                       ? std::exp(logCollisions - meanCollisions_)
                       : 0;
-  BuildRealAxisNodes(kCutCandidates.back());
+  BuildRealAxisNodes(kCutCandidates.back() * kCheckedBeyondCandidate.back());
   cutFrom_ = ChooseCutFrom();
   BuildRealAxisNodes(cutFrom_);
 }
@@ -339,36 +344,81 @@ void TransportSolution::BuildRealAxisNodes(double largestAngle) {
 }
 
 double TransportSolution::ChooseCutFrom() const {
-  for (const double angle : kCutCandidates) {
-    // The density first: the cheapest test, and the one that fails first.
-    if (Agree(CutDensity(angle), RealAxisDensity(angle)) &&
-        Agree(CutShareBeyond(angle), 1 - RealAxisShareWithin(angle)) &&
-        Agree(CutProjectedDensity(angle), RealAxisProjectedDensity(angle)) &&
-        Agree(CutProjectedShareBeyond(angle), 1 - RealAxisProjectedShareWithin(angle)))
-      return angle;
+  const double densityFloor = kRealAxisRounding * RealAxisDensity(0);
+  const double projectedFloor = kRealAxisRounding * RealAxisProjectedDensity(0);
+  // The largest disagreement at an angle, in units of what is allowed.
+  const auto misfitAt = [&](double angle) {
+    return std::max(
+        {Misfit(CutDensity(angle), RealAxisDensity(angle), kAgreement, densityFloor),
+         Misfit(CutShareBeyond(angle), 1 - RealAxisShareWithin(angle), 0, kShareRounding),
+         Misfit(CutProjectedDensity(angle), RealAxisProjectedDensity(angle), kAgreement,
+                projectedFloor),
+         Misfit(CutProjectedShareBeyond(angle), 1 - RealAxisProjectedShareWithin(angle), 0,
+                kShareRounding)});
+  };
+  // The first candidate where the two ways agree; if none does (where the
+  // real axis, too, has lost digits by the time the cut is exact: many
+  // collisions), the one where they come closest.
+  double best = kCutCandidates.back();
+  double bestMisfit = std::numeric_limits<double>::infinity();
+  for (const double candidate : kCutCandidates) {
+    double misfit = 0;
+    for (const double factor : kCheckedBeyondCandidate)
+      misfit = std::max(misfit, misfitAt(candidate * factor));
+    if (misfit <= 1) return candidate;
+    if (misfit < bestMisfit) {
+      bestMisfit = misfit;
+      best = candidate;
+    }
   }
-  return kCutCandidates.back();
+  return best;
 }
 
-double TransportSolution::ImaginaryPartOnCut(double s) const {
+TransportSolution::Exponent TransportSolution::ExponentOnCut(double s) const {
   const double y = s / a_;
-  double realExponent = 0;  // Re Ω on the cut
-  double imaginaryExponent = 0;
   if (y < kCutSeriesBelowY) {
     const double logP = 2 * std::log(s / 2) - logA2_;
     const SeriesSums sums = SumSeries(logP, -1);
     const double scale = s * s / (4 * b_);
-    realExponent = -scale * sums.withLog;
-    imaginaryExponent = scale * std::numbers::pi * sums.plain;
-  } else {
-    const double halfPiY = std::numbers::pi / 2 * y;
-    // The C library's Y₁ and J₁, in double: Boost's work in long double at
-    // several times the cost, and its double versions give wrong values when
-    // built with -frounding-math, as this library is.
-    realExponent = meanCollisions_ * (1 + halfPiY * y1(y));
-    imaginaryExponent = meanCollisions_ * halfPiY * j1(y);
+    return {-scale * sums.withLog, scale * std::numbers::pi * sums.plain};
   }
-  return -std::exp(-realExponent) * std::sin(imaginaryExponent);
+  const double halfPiY = std::numbers::pi / 2 * y;
+  // The C library's Y₁ and J₁, in double: Boost's work in long double at
+  // several times the cost, and its double versions give wrong values when
+  // built with -frounding-math, as this library is.
+  return {meanCollisions_ * (1 + halfPiY * y1(y)), meanCollisions_ * halfPiY * j1(y)};
+}
+
+double TransportSolution::ImaginaryPartOnCut(double s) const {
+  const Exponent omega = ExponentOnCut(s);
+  return -std::exp(-omega.real) * std::sin(omega.imaginary);
+}
+
+size_t TransportSolution::CutPanels(double angle) const {
+  // |Im G| ≤ e^(−Re Ω) along the cut, and the kernels fall like e^(−t): the
+  // integrand is bounded by e^(L(t)), L(t) = −Re Ω(t/ϑ) − t. For many
+  // collisions −Re Ω ≈ s²/4 first, so L has a minimum near t = 2ϑ² (of
+  // about −ϑ²: what the Gaussian core, which has no cut, leaves behind) and
+  // then rises towards a hump where y = s/a ≈ 1 and −Re Ω reaches some
+  // 0.23 Ω₀, before the kernel wins again. Where that hump is not
+  // negligible, the integral must stop at the minimum; where it is, it must
+  // run past it, or its rising flank is cut off (which left errors of 1e-8
+  // for Ω₀ of a hundred or so). So the panel end after 2ϑ² with the least
+  // L is taken, the farthest one among equals.
+  const CutNodes& cut = Cut();
+  const double earliest = std::min(2 * angle * angle, cut.panels.back().to);
+  size_t count = cut.panels.size();
+  double least = std::numeric_limits<double>::infinity();
+  for (size_t p = 0; p < cut.panels.size(); ++p) {
+    const double t = cut.panels[p].to;
+    if (t < earliest) continue;
+    const double envelope = -ExponentOnCut(t / angle).real - t;
+    if (envelope <= least) {
+      least = envelope;
+      count = p + 1;
+    }
+  }
+  return count;
 }
 
 double TransportSolution::RealAxisDensity(double reducedAngle) const {
@@ -415,7 +465,7 @@ TransportSolution::Values TransportSolution::CutValues(double reducedAngle) cons
   const CutNodes& cut = Cut();
   double densitySum = 0;
   double beyondSum = 0;
-  VisitCutNodes(reducedAngle, a_, b_, [&](size_t j) {
+  VisitCutNodes(reducedAngle, a_, b_, CutPanels(reducedAngle), [&](size_t j) {
     const double imaginary = cut.weight[j] * ImaginaryPartOnCut(cut.t[j] / reducedAngle);
     densitySum += cut.tK0[j] * imaginary;
     beyondSum += cut.k1[j] * imaginary;
@@ -447,7 +497,7 @@ double TransportSolution::RealAxisProjectedShareWithin(double v) const {
 double TransportSolution::SumAlongCut(double angle, const std::vector<double>& kernel) const {
   const CutNodes& cut = Cut();
   double sum = 0;
-  VisitCutNodes(angle, a_, b_, [&](size_t j) {
+  VisitCutNodes(angle, a_, b_, CutPanels(angle), [&](size_t j) {
     sum += cut.weight[j] * kernel[j] * ImaginaryPartOnCut(cut.t[j] / angle);
   });
   return sum;

@@ -12,19 +12,26 @@
 // e^(−Ω₀) passes with no collision at all (a spike at θ = 0). S_T(ϑ) ϑ dϑ is
 // the share between ϑ and ϑ + dϑ, and F(ϑ) = e^(−Ω₀) + ∫₀^ϑ S_T(w) w dw rises
 // to 1. For small x, 1 − x K₁(x) ≈ (x²/4)(1 − 2C − ln(x²/4)), which turns the
-// exponent into Bethe's −u²/4 + (u²/4B) ln(u²/4): Molière's f0 + f1/B + f2/B²
-// differs from S_T by terms of order 1/B³.
+// exponent into Bethe's −u²/4 + (u²/4B) ln(u²/4) when ln(Ω₀B) = B + 2C − 1:
+// Molière's f0 + f1/B + f2/B² differs from S_T by terms of order 1/B³, and
+// by one of order 1/B because the form's 0.1544 is not quite
+// 2C − 1 = 0.1544313… (about 6e-5/B at ϑ = 0, the larger from B ≈ 300 on).
 //
 // The projected angle (one plane), v = θx / (χc √B), has the density
 //   P(v) = (1/π) ∫₀^∞ cos(vu) [exp(−Ω₀ (1 − x K₁(x))) − e^(−Ω₀)] du
 // per unit v, beside the same spike.
 //
-// Accuracy (checked against an independent 40-digit computation of the same
-// integrals, for B from 1 to 100): densities within 1e-10 relative, shares
-// within 1e-13 absolute. Plain double throughout; all results are finite, the
-// densities ≥ 0, the shares in [0, 1] and rising with the angle.
+// Accuracy, against an independent quadruple-precision quadrature of the
+// same integrals along the real axis (tools/transport_reference), for B
+// from 1 to 100 and angles through the hand-over from the real axis to the
+// cut: densities within 4e-12 relative (within 2e-13 for B up to about 8;
+// the real axis loses digits in the tail of many collisions), shares within
+// 4e-15 absolute. Plain double throughout; all
+// results are finite, the densities ≥ 0, the shares in [0, 1] and rising
+// with the angle.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 namespace veltrano {
@@ -67,7 +74,15 @@ class TransportSolution {
   double CutFromReducedAngle() const { return cutFrom_; }
 
  private:
+  // Ω(w) at w = −s² + i0, on the branch cut.
+  struct Exponent {
+    double real;
+    double imaginary;
+  };
+  Exponent ExponentOnCut(double s) const;
   double ImaginaryPartOnCut(double s) const;
+  // How many panels of the cut's rule the integrals at this angle take.
+  std::size_t CutPanels(double angle) const;
   // Σ_j w_j kernel(t_j) Im G(−(t_j/angle)² + i0) over the cut's nodes t_j
   // for this angle: the sum behind every integral along the cut.
   double SumAlongCut(double angle, const std::vector<double>& kernel) const;

@@ -15,13 +15,14 @@ namespace veltrano::energy_loss {
 double ElectronCollisionStopping(const Absorber& absorber, double kineticEnergy, bool positron);
 
 // Radiative stopping power (MeV cm²/g) of an electron or positron of kinetic
-// energy T: the bremsstrahlung energy-loss cross section of Bethe and Heitler
-// in its limits (H. W. Koch and J. W. Motz, Rev. Mod. Phys. 31 (1959) 920):
-//   S_rad/ρ = 4 α r_e² N_A E Σᵢ (wᵢ/Aᵢ) [Zᵢ² (L(E) − f(Zᵢ)) + Zᵢ L′(E)],
-// with L = ln(2E/mc²) − 1/3 without screening (at least 4/3, the
-// non-relativistic value) up to Tsai's complete-screening L_rad and L′_rad
-// (Y. S. Tsai, Rev. Mod. Phys. 46 (1974) 815), and f(Z) the Coulomb
-// correction of Davies, Bethe and Maximon. At high energy S_rad → E/X₀.
+// energy T: the Bethe–Heitler bremsstrahlung cross section with Thomas–Fermi
+// screening (H. A. Bethe and W. Heitler, Proc. R. Soc. A 146 (1934) 83) in
+// the parameterisation of J. C. Butcher and H. Messel, Nucl. Phys. 20 (1960)
+// 15, with the Coulomb correction f(Z) of Davies, Bethe and Maximon and
+// Tsai's atomic-electron term (Y. S. Tsai, Rev. Mod. Phys. 46 (1974) 815),
+// integrated over the photon energy. The formula is the extreme-relativistic
+// one: below a few MeV it overestimates (by some 10 % at 1 MeV); at high
+// energy S_rad approaches E/X₀ within 1.5 %.
 double ElectronRadiativeStopping(const Absorber& absorber, double kineticEnergy);
 
 // The radiation length X₀ (g/cm²) of the absorber, Tsai's formula.

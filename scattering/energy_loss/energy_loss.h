@@ -59,7 +59,7 @@ class StoppingTable {
 
   // The kinetic energy after a path s (g/cm²) from T_in: the T with
   // R(T) = R(T_in) − s; 0 where the particle has stopped (s ≥ R(T_in)).
-  // Where less than 1 % of T_in is lost, dT/ds = −S(T) is integrated
+  // Where less than 1e-4 of T_in is lost, dT/ds = −S(T) is integrated
   // directly instead (Runge–Kutta), so that a thin layer's loss keeps its
   // digits. Never above T_in.
   double EnergyAfter(double entranceEnergy, double depth) const;

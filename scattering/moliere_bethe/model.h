@@ -96,10 +96,9 @@ struct ScatteringResult {
   double entranceCharge = 0;  // z at the entrance and the exit
   double exitCharge = 0;
   double exitEnergyMeV = 0;
-  bool stopped = false;  // the beam stops inside: nothing else holds
-  bool converged = true;
-  std::vector<SegmentShare>
-      segments;  // one per segment of the path, in order  // the path integral met its tolerance
+  bool stopped = false;                // the beam stops inside: nothing else holds
+  bool converged = true;               // the path integral met its tolerance
+  std::vector<SegmentShare> segments;  // one per segment of the path, in order
   std::vector<std::string> messages;
 };
 

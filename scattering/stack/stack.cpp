@@ -163,18 +163,21 @@ StackResult EvaluateStack(const StackRequest& request) {
       starts.push_back(z);
       z += *layer.thicknessMetres;
     }
-    const double L = z + request.detectorDistanceMetres.value_or(0);
     const double scale = *model.theta0 * *model.theta0 / (model.chiC * model.chiC);
-    FermiEygesMoments moments{*model.theta0 * *model.theta0, 0, 0};
-    for (std::size_t i = 0; i < request.layers.size(); ++i) {
-      const moliere_bethe::SegmentShare& share = model.segments[i];
-      const double d = *request.layers[i].thicknessMetres;
-      const double lever = L - starts[i];  // from the layer's front to the plane
-      moments.a1 += scale * (share.chiC2 * lever - share.firstMoment * d);
-      moments.a2 += scale * (share.chiC2 * lever * lever - 2 * lever * d * share.firstMoment +
-                             d * d * share.secondMoment);
-    }
-    result.moments = moments;
+    const auto momentsAt = [&](double L) {
+      FermiEygesMoments moments{*model.theta0 * *model.theta0, 0, 0};
+      for (std::size_t i = 0; i < request.layers.size(); ++i) {
+        const moliere_bethe::SegmentShare& share = model.segments[i];
+        const double d = *request.layers[i].thicknessMetres;
+        const double lever = L - starts[i];  // from the layer's front to the plane
+        moments.a1 += scale * (share.chiC2 * lever - share.firstMoment * d);
+        moments.a2 += scale * (share.chiC2 * lever * lever - 2 * lever * d * share.firstMoment +
+                               d * d * share.secondMoment);
+      }
+      return moments;
+    };
+    result.moments = momentsAt(z + request.detectorDistanceMetres.value_or(0));
+    result.momentsAtBack = momentsAt(z);
   }
   return result;
 }

@@ -25,7 +25,9 @@
 // out along the path in proportion to dχc² (the shape of the scattering
 // power, without a correction for single scattering); gaps scatter nothing
 // but add their length. A₀ = θ₀² (rad²), A₁ = ⟨θx x⟩ (rad m) and A₂ = σx² (m²)
-// of a pencil beam; they need every layer's geometric thickness.
+// of a pencil beam; they need every layer's geometric thickness. The spot on
+// a detector combines the angular distribution with the displacement at the
+// back of the stack (spot_with_spread.h).
 #pragma once
 
 #include <cstddef>
@@ -78,7 +80,8 @@ struct StackResult {
   std::optional<std::size_t> stoppedIn;  // that layer's index
   std::optional<moliere_bethe::ScatteringResult> scattering;  // nullopt where the beam stops
   std::optional<double> formThetaDegrees;                     // the form on the layers' mixture
-  std::optional<FermiEygesMoments> moments;  // nullopt where a thickness is not known
+  std::optional<FermiEygesMoments> moments;  // at the plane; nullopt where a thickness is not known
+  std::optional<FermiEygesMoments> momentsAtBack;  // at the back of the last layer
   std::vector<std::string> messages;
 };
 

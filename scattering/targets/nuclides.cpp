@@ -1,5 +1,6 @@
 #include "scattering/targets/nuclides.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -71,10 +72,84 @@ double ElectronBindingEnergyMeV(int Z) {
   return (14.4381 * std::pow(z, 2.39) + 1.55468e-6 * std::pow(z, 5.35)) * 1e-6;
 }
 
+namespace {
+
+// Slater's rules (J. C. Slater, Phys. Rev. 36 (1930) 57): an electron of
+// effective principal number n* in a group shielded by s is bound by
+// Ry (Z − s)²/n*², and the ground configuration fills the subshells in
+// Madelung's order. The groups, in Slater's order: 1s | 2s2p | 3s3p | 3d |
+// 4s4p | 4d | 4f | 5s5p | 5d | 5f | 6s6p | 6d | 7s7p.
+struct Subshell {
+  int n;
+  int capacity;
+  int group;  // index into the groups above
+};
+// clang-format off
+constexpr std::array<Subshell, 19> kMadelungOrder{{
+    {1, 2, 0}, {2, 2, 1}, {2, 6, 1}, {3, 2, 2}, {3, 6, 2}, {4, 2, 4}, {3, 10, 3},
+    {4, 6, 4}, {5, 2, 7}, {4, 10, 5}, {5, 6, 7}, {6, 2, 10}, {4, 14, 6}, {5, 10, 8},
+    {6, 6, 10}, {7, 2, 12}, {5, 14, 9}, {6, 10, 11}, {7, 6, 12},
+}};
+// clang-format on
+constexpr int kGroups = 13;
+constexpr std::array<int, kGroups> kGroupN{1, 2, 3, 3, 4, 4, 4, 5, 5, 5, 6, 6, 7};
+constexpr std::array<bool, kGroups> kGroupIsSP{true, true,  true,  false, true,  false, false,
+                                               true, false, false, true,  false, true};
+// Slater's n* for n = 1 … 6; 4.3 for n = 7, which he did not give.
+constexpr std::array<double, 8> kEffectiveN{0, 1, 2, 3, 3.7, 4.0, 4.2, 4.3};
+constexpr double kRydbergEV = 13.605693122994;  // CODATA 2018
+
+// The binding energy in eV of the atom Z stripped of `charge` electrons, by
+// Slater's rules: the neutral atom's ground configuration less electrons
+// from its outermost groups first (iron loses its 4s before its 3d, as it
+// does; taking them in the reverse of Madelung's order instead would strip
+// uranium's 5f before its 7s, which these rules bind less than nothing).
+double SlaterBindingEV(int Z, int charge) {
+  std::array<int, kGroups> occupancy{};
+  int left = Z;
+  for (const Subshell& subshell : kMadelungOrder) {
+    const int taken = std::min(left, subshell.capacity);
+    occupancy[static_cast<size_t>(subshell.group)] += taken;
+    left -= taken;
+  }
+  int stripped = charge;
+  for (int g = kGroups - 1; g >= 0 && stripped > 0; --g) {
+    const int taken = std::min(stripped, occupancy[static_cast<size_t>(g)]);
+    occupancy[static_cast<size_t>(g)] -= taken;
+    stripped -= taken;
+  }
+  double binding = 0;
+  for (int g = 0; g < kGroups; ++g) {
+    const int count = occupancy[static_cast<size_t>(g)];
+    if (count == 0) continue;
+    const int n = kGroupN[static_cast<size_t>(g)];
+    double shielding = (count - 1) * (g == 0 ? 0.30 : 0.35);
+    for (int inner = 0; inner < g; ++inner) {
+      const int innerN = kGroupN[static_cast<size_t>(inner)];
+      const double each = !kGroupIsSP[static_cast<size_t>(g)] ? 1.0
+                          : innerN == n - 1                   ? 0.85
+                          : innerN < n - 1                    ? 1.0
+                                                              : 0.0;
+      shielding += each * occupancy[static_cast<size_t>(inner)];
+    }
+    const double effective = (Z - shielding) / kEffectiveN[static_cast<size_t>(n)];
+    binding += count * kRydbergEV * effective * effective;
+  }
+  return binding;
+}
+
+}  // namespace
+
+double RemovedElectronsBindingMeV(int Z, int charge) {
+  if (Z <= 0 || charge <= 0) return 0.0;
+  if (charge >= Z) return ElectronBindingEnergyMeV(Z);
+  const double share = 1 - SlaterBindingEV(Z, charge) / SlaterBindingEV(Z, 0);
+  return ElectronBindingEnergyMeV(Z) * share;
+}
+
 double IonRestEnergyMeV(const Nuclide& nuclide, int charge) {
   const double atomic = nuclide.atomicMassMicroU * 1e-6 * kAtomicMassUnitMeV;
-  return atomic - charge * kElectronMassMeV + ElectronBindingEnergyMeV(nuclide.Z) -
-         ElectronBindingEnergyMeV(nuclide.Z - charge);
+  return atomic - charge * kElectronMassMeV + RemovedElectronsBindingMeV(nuclide.Z, charge);
 }
 
 }  // namespace veltrano::targets

@@ -29,9 +29,20 @@ const Nuclide* FindNuclide(int Z, int A);
 // C. Thibault, Rev. Mod. Phys. 75 (2003) 1021, eq. A4).
 double ElectronBindingEnergyMeV(int Z);
 
+// The binding energy, MeV, of the `charge` outermost electrons of an atom Z:
+// what it takes to strip them. The whole B(Z) for a bare nucleus; otherwise
+// B(Z) times the share of the atom's binding that Slater's screened
+// hydrogenic shells give those electrons. Against the sums of measured
+// ionization energies (12C 4+: 148.0 eV, O 6+: 433.1 eV, Ne 8+: 953.7 eV,
+// Ar 8+: 577.7 eV) it is within 4 %. Heavy ions that lose d and f
+// electrons are bound too strongly by these rules, up to about twice
+// (²³⁸U 30+: 12 keV); the error stays below 1e-7 of any ion's rest energy,
+// and the whole binding B(Z) below 3.5e-6 of it.
+double RemovedElectronsBindingMeV(int Z, int charge);
+
 // Rest energy in MeV of the nuclide stripped of `charge` (1 … Z) of its
 // electrons: the atomic mass less `charge` electron masses plus the binding
-// energy they had, B(Z) − B(Z − charge). charge = Z gives the bare nucleus.
+// energy they had. charge = Z gives the bare nucleus.
 double IonRestEnergyMeV(const Nuclide& nuclide, int charge);
 
 }  // namespace veltrano::targets

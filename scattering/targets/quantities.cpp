@@ -22,13 +22,24 @@ ValueAndUnit SplitValueAndUnit(std::string_view text, std::string_view what,
   if (words.empty()) throw InputError("the " + std::string(what) + " is empty", 0);
   const Word& first = words.front();
   const size_t length = NumberPrefixLength(first.text);
-  if (length == 0)
+  if (length == 0) {
+    // "-12 um": a number, but not one a thickness or an energy can have.
+    if (first.text.starts_with('-') && NumberPrefixLength(first.text.substr(1)) > 0)
+      throw InputError("the " + std::string(what) + " must be above zero",
+                       CharacterColumn(text, first.offset));
     throw InputError("the " + std::string(what) + " must begin with a number",
                      CharacterColumn(text, first.offset));
+  }
   const std::optional<double> value = ParseDecimal(first.text.substr(0, length));
   if (!value) throw InputError("the number is out of range", CharacterColumn(text, first.offset));
   std::string_view unit = first.text.substr(length);
   size_t unitOffset = first.offset + length;
+  // "1,5 mg/cm2": these fields are read the same in every locale.
+  if (unit.size() > 1 && unit[0] == ',' && unit[1] >= '0' && unit[1] <= '9')
+    throw InputError("the decimal point is '.' here: write " +
+                         std::string(first.text.substr(0, length)) + "." +
+                         std::string(unit.substr(1, NumberPrefixLength(unit.substr(1)))),
+                     CharacterColumn(text, unitOffset));
   size_t used = 1;
   if (unit.empty() && words.size() > 1) {
     unit = words[1].text;
@@ -76,17 +87,31 @@ Thickness ParseThickness(std::string_view text) {
   return {read.value, unit};
 }
 
+namespace {
+
+// A mass per area in mg/cm², refused where a double does not hold it.
+double CheckedMilligrams(double milligrams) {
+  if (!std::isfinite(milligrams))
+    throw InputError(
+        "the thickness is beyond the largest mass per area a double holds (1.8e308 mg/cm2)", 0);
+  return milligrams;
+}
+
+}  // namespace
+
 double ThicknessMgPerCm2(const Thickness& thickness, const Target& target) {
   if (thickness.unit->kind == UnitKind::kMassPerArea)
-    return thickness.value * thickness.unit->factor;
+    return CheckedMilligrams(thickness.value * thickness.unit->factor);
   const double centimetres = thickness.value * thickness.unit->factor;
+  // The example names no number: another material's density would make
+  // the thickness wrong by their ratio.
   if (!target.density)
     throw InputError("a thickness in units of length needs the density of " + target.text +
-                         ": give it after the target, e.g. '" + target.text + " 1.39 g/cm3'",
+                         ": give it in g/cm3 after the target ('" + target.text +
+                         " <density> g/cm3'), or give the thickness in mg/cm2",
                      0);
-  const double milligrams = centimetres * *target.density * 1e3;
-  if (!std::isfinite(milligrams) || !(milligrams > 0.0))
-    throw InputError("the thickness in mg/cm2 is out of range", 0);
+  const double milligrams = CheckedMilligrams(centimetres * *target.density * 1e3);
+  if (!(milligrams > 0.0)) throw InputError("the thickness in mg/cm2 is out of range", 0);
   return milligrams;
 }
 

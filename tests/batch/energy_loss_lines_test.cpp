@@ -45,6 +45,16 @@ TEST(EnergyLossLines, ProtonsThroughWaterLeaveWithTheirStraggling) {
   EXPECT_NE(Column(line, "messages").find("loses 44 % of its energy"), std::string::npos);
 }
 
+TEST(EnergyLossLines, TakeAGivenMeanExcitationEnergy) {
+  const std::string table = EnergyLossLine("p\t10 MeV\twater\t1 mg/cm2");
+  const std::string given = EnergyLossLine("p\t10 MeV\twater\t1 mg/cm2", 80.0);
+  EXPECT_EQ(Column(given, "I_eV"), "80");
+  // A higher I stops less: ln(2mc²β²γ²W_max/I²) is smaller.
+  EXPECT_LT(std::stod(Column(given, "stopping_electronic_MeV_cm2_g")),
+            std::stod(Column(table, "stopping_electronic_MeV_cm2_g")));
+  EXPECT_EQ(EnergyLossLine("p\t10 MeV\twater\t1 mg/cm2"), table);  // the table's own I again
+}
+
 TEST(EnergyLossLines, AlphaStopInsideTheFoilAndSayWhere) {
   const std::string line = EnergyLossLine("alpha\t5 MeV\tAl\t1 mm");
   EXPECT_EQ(Column(line, "T_out_MeV"), "0");

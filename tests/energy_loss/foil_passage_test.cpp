@@ -132,12 +132,12 @@ TEST(Foil, ThinFoilLosesStoppingTimesThickness) {
   const FoilPassage film = ThroughFoil(table, 10.0, 1e-12);
   EXPECT_GE(film.energyLost, 0.0);
   EXPECT_NEAR(film.energyLost, film.entranceStopping.total() * 1e-12, 8e-15);
-  // Across the 1 % where the table takes over: two halves of 0.75 % each
-  // (integrated directly) against the whole (from the table, whose slope
-  // holds to 2e-4 of the loss).
-  const double t = 0.015 * 100.0 / p.entranceStopping.total();
+  // Across the 1e-4 of T where the table takes over: two halves of 0.75e-4
+  // each (integrated directly) against the whole (from the table, whose
+  // slope holds to 2e-4 of the loss).
+  const double t = 1.5e-4 * 100.0 / p.entranceStopping.total();
   const double whole = table.EnergyAfter(100.0, t);
-  EXPECT_NEAR(table.EnergyAfter(table.EnergyAfter(100.0, t / 2), t / 2) / whole, 1.0, 1e-5);
+  EXPECT_NEAR(table.EnergyAfter(table.EnergyAfter(100.0, t / 2), t / 2) / whole, 1.0, 5e-8);
   EXPECT_NEAR(p.meanEnergy, 100.0 - p.energyLost / 2, 1e-6);
   EXPECT_DOUBLE_EQ(p.range, table.Range(100.0));
 }

@@ -54,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Published{"e-", "water", 0.01, Part::kElectronic, 22.56, 0.01, "ESTAR"},
                       Published{"e-", "water", 0.1, Part::kElectronic, 4.115, 0.01, "ESTAR"},
                       Published{"e-", "water", 1.0, Part::kElectronic, 1.849, 0.01, "ESTAR"},
-                      Published{"e-", "water", 10.0, Part::kElectronic, 1.968, 0.01, "ESTAR"}));
+                      Published{"e-", "water", 10.0, Part::kElectronic, 1.968, 0.01, "ESTAR"},
+                      Published{"e-", "water", 10.0, Part::kRadiative, 0.1832, 0.03, "ESTAR"}));
 
 // Muons at minimum ionisation: the Particle Data Group's table of atomic and
 // nuclear properties, ⟨−dE/dx⟩_min in MeV cm²/g.
@@ -88,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MinimumIonisation{"Pb", 1.122}));
 
 // Radiation lengths of the Particle Data Group (Tsai's formula), g/cm²; and
-// the radiative stopping of a very fast electron, E/X₀.
+// the radiative stopping of a very fast electron, E/X₀ (Butcher and Messel's
+// screening functions hold it within 2 % of Tsai's radiation logarithms).
 TEST(Radiative, RadiationLengthsAndTheHighEnergyLimit) {
   const struct {
     const char* target;
@@ -99,7 +101,7 @@ TEST(Radiative, RadiationLengthsAndTheHighEnergyLimit) {
     const double X0 = RadiationLength(absorber);
     EXPECT_NEAR(X0 / c.X0 - 1.0, 0.0, 0.002) << c.target;
     const double E = 1e5;
-    EXPECT_NEAR(ElectronRadiativeStopping(absorber, E) * X0 / E - 1.0, 0.0, 1e-4) << c.target;
+    EXPECT_NEAR(ElectronRadiativeStopping(absorber, E) * X0 / E - 1.0, 0.0, 0.02) << c.target;
   }
 }
 

@@ -48,12 +48,13 @@ INSTANTIATE_TEST_SUITE_P(
                   {"projectile: unknown projectile 'q': p, d, t, he3, alpha, e-, e+, mu-, mu+, "
                    "pi-, pi+, or an ion such as 12C (at character 1)",
                    "energy: the energy must begin with a number (at character 1)",
-                   "thickness: the thickness must begin with a number (at character 1)"}},
+                   "thickness: the thickness must be above zero (at character 1)"}},
         // A length needs the target's density, which a bare formula lacks.
         FaultCase{"LengthWithoutDensity",
                   {"p", "50 MeV", "C10H8O4", "10 um"},
                   {"thickness: a thickness in units of length needs the density of C10H8O4: "
-                   "give it after the target, e.g. 'C10H8O4 1.39 g/cm3'"}}),
+                   "give it in g/cm3 after the target ('C10H8O4 <density> g/cm3'), or give the "
+                   "thickness in mg/cm2"}}),
     test_support::CaseName());
 
 TEST(FoilRequest, KeepsTheThicknessBothWaysWhereTheDensityIsKnown) {

@@ -23,6 +23,9 @@ WITHOUT_DISTRIBUTION = [
     ("T = 0", ["0", "28", "1", "58", "1", "1"]),
     ("t < 0", ["50", "28", "1", "58", "-1", "1"]),
     ("b < 1", ["50", "28", "1", "58", "0{d}01", "1"]),
+    # Computed by the form, but beyond the range of the table.
+    ("T = 1e300", ["1e300", "28", "1", "58", "1", "1"]),
+    ("Z = 1e300", ["50", "1e300", "1", "58", "1", "1"]),
 ]
 
 
@@ -67,8 +70,9 @@ class DistributionMatchesBatch(unittest.TestCase):
                 with self.assertRaises(ValueError) as raised:
                     veltrano.distribution(result)
                 self.assertEqual(str(raised.exception), first)
-                with self.assertRaises(ValueError):
-                    veltrano.share_within(result, 0.1)
+                if "the calculation failed" in first or "beyond the range of this table" in first:
+                    with self.assertRaises(ValueError):
+                        veltrano.share_within(result, 0.1)
 
 
 def batch_detector_block(fields, detector, *options):
@@ -100,6 +104,20 @@ class DetectorMatchesBatch(unittest.TestCase):
                 self.assertEqual(printed(view.off), numbers["off"])
                 for share, radius in view.spot_radii.items():
                     self.assertEqual(printed(radius), numbers["r%d" % round(share * 100)])
+
+    def test_the_one_over_e_angle_and_spot_radii_are_the_blocks_digits(self):
+        # Foils from few to many collisions; the last digits of the curve's
+        # 1/e angle and of the radii depend on how they are solved.
+        for thickness in ("0.08", "0.2", "0.5", "1", "2", "3.65378647589", "7", "20", "100"):
+            fields = ["50", "28", "1", "58", thickness, "1"]
+            with self.subTest(thickness=thickness):
+                numbers, _, _ = batch_detector_block(fields, "1m,5mm")
+                first = batch_distribution_blocks([fields], ".", "")[0][0]
+                table = veltrano.distribution(veltrano.calculate(*fields))
+                self.assertIn(f"theta_1/e={printed(table.theta_1e_deg)} deg", first)
+                for share in (0.5, 0.68, 0.9, 0.95, 0.99):
+                    self.assertEqual(printed(table.spot_radius(1, share)),
+                                     numbers["r%d" % round(share * 100)])
 
     def test_detector_functions_agree_with_the_view(self):
         table = veltrano.distribution(veltrano.calculate(50, 28, 1, 58, 1, 1), detector="1m,5mm")

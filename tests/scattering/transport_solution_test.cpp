@@ -29,16 +29,35 @@ constexpr ReferenceRow kReference[] = {
 #include "tests/scattering/transport_reference.inc"
 };
 
+// Through the hand-over from the real axis to the branch cut: angles at
+// short steps where either way is at its least accurate, for B where the
+// hand-over moves (1.408, 3.22, 6.796 were where an earlier choice let the
+// cut in too early, 2e-8 off) and for many collisions.
+constexpr ReferenceRow kHandOverReference[] = {
+#include "tests/scattering/transport_reference_bands.inc"
+};
+
+// The accuracy the header states.
+constexpr double kDensityAccuracy = 4e-12;  // relative
+constexpr double kShareAccuracy = 4e-15;    // absolute
+
+void ExpectAgreement(const ReferenceRow& row) {
+  SCOPED_TRACE(::testing::Message() << "B = " << row.b << ", angle " << row.reducedAngle);
+  const TransportSolution solution(row.b);
+  EXPECT_NEAR(solution.Density(row.reducedAngle), row.density, kDensityAccuracy * row.density);
+  EXPECT_NEAR(solution.ShareWithin(row.reducedAngle), row.shareWithin, kShareAccuracy);
+  EXPECT_NEAR(solution.ProjectedDensity(row.reducedAngle), row.projectedDensity,
+              kDensityAccuracy * row.projectedDensity);
+  EXPECT_NEAR(solution.ProjectedShareWithin(row.reducedAngle), row.projectedShareWithin,
+              kShareAccuracy);
+}
+
 TEST(TransportSolution, AgreesWithTheIndependentReference) {
-  for (const ReferenceRow& row : kReference) {
-    SCOPED_TRACE(::testing::Message() << "B = " << row.b << ", angle " << row.reducedAngle);
-    const TransportSolution solution(row.b);
-    EXPECT_NEAR(solution.Density(row.reducedAngle), row.density, 1e-10 * row.density);
-    EXPECT_NEAR(solution.ShareWithin(row.reducedAngle), row.shareWithin, 1e-13);
-    EXPECT_NEAR(solution.ProjectedDensity(row.reducedAngle), row.projectedDensity,
-                1e-10 * row.projectedDensity);
-    EXPECT_NEAR(solution.ProjectedShareWithin(row.reducedAngle), row.projectedShareWithin, 1e-13);
-  }
+  for (const ReferenceRow& row : kReference) ExpectAgreement(row);
+}
+
+TEST(TransportSolution, AgreesWithTheReferenceThroughTheHandOver) {
+  for (const ReferenceRow& row : kHandOverReference) ExpectAgreement(row);
 }
 
 // For many collisions the solution tends to Molière's expansion, whose

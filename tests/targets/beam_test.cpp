@@ -37,8 +37,10 @@ TEST_P(BeamName, GivesChargeAndRestEnergy) {
 
 // CODATA 2018 rest energies for the named particles; for ions AME 2020's
 // atomic mass less the electrons, B_e(Z) of the neutral atom added back
-// (12C: 14.4381·6^2.39 + 1.55468e-6·6^5.35 eV = 1.04544 keV; an ion keeps the
-// binding of its remaining electrons, B_e(Z) − B_e(Z − q)).
+// (12C: 14.4381·6^2.39 + 1.55468e-6·6^5.35 eV = 1.04544 keV; an ion that
+// keeps some electrons is lighter by their binding: 12C 4+ is 146.2 eV above
+// the bare nucleus' electron count, where its four ionization energies sum
+// to 148.0 eV).
 INSTANTIATE_TEST_SUITE_P(
     Beams, BeamName,
     ::testing::Values(
@@ -52,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         BeamCase{"PI+", 1, 0, 139.57039, 0, true},
         BeamCase{"12C", 6, 12, 12 * u - 6 * me + 1.04544e-3, 1e-8, true},
         BeamCase{"12c", 6, 12, 12 * u - 6 * me + 1.04544e-3, 1e-8, true},
-        BeamCase{"12C 4+", 4, 12, 12 * u - 4 * me + 0.96977e-3, 1e-8, true},
+        BeamCase{"12C 4+", 4, 12, 12 * u - 4 * me + 0.1461761e-3, 1e-9, true},
         BeamCase{"238U 92+", 92, 238, 238.050786936 * u - 92 * me + 0.76267, 1e-5, true},
         BeamCase{"208Pb +82", 82, 208, 207.976652005 * u - 82 * me + 0.56836, 1e-5, true},
         BeamCase{"54Cr", 24, 54, 54 * u, 0, false}, BeamCase{"1H", 1, 1, 938.27208816, 0, true}));
@@ -66,6 +68,30 @@ TEST(Beam, TabulatedNucleiAgreeWithCodataMasses) {
   EXPECT_NEAR(IonRestEnergyMeV(*FindNuclide(1, 3), 1), 2808.92113298, 2e-6);
   EXPECT_NEAR(IonRestEnergyMeV(*FindNuclide(2, 3), 2), 2808.39160743, 5e-6);
   EXPECT_NEAR(IonRestEnergyMeV(*FindNuclide(2, 4), 2), 3727.3794066, 5e-6);
+}
+
+// What it takes to strip the outer electrons, against the sums of the
+// measured ionization energies (NIST Atomic Spectra Database, Kramida et
+// al.): C 11.2603 + 24.3845 + 47.8878 + 64.4935 eV, and likewise for O, Ne
+// and Ar; the bare nucleus takes the whole atom's binding.
+TEST(Beam, StrippedElectronsCostTheirMeasuredBinding) {
+  struct Case {
+    int z;
+    int charge;
+    double measuredEV;
+  };
+  for (const Case c :
+       {Case{6, 4, 148.03}, Case{8, 6, 433.11}, Case{10, 8, 953.69}, Case{18, 8, 577.70}}) {
+    EXPECT_NEAR(RemovedElectronsBindingMeV(c.z, c.charge) * 1e6, c.measuredEV, 0.04 * c.measuredEV)
+        << c.z << " " << c.charge;
+  }
+  EXPECT_EQ(RemovedElectronsBindingMeV(92, 92), ElectronBindingEnergyMeV(92));
+  EXPECT_EQ(RemovedElectronsBindingMeV(92, 0), 0.0);
+  // Each further electron costs something, and uranium's first thirty no
+  // more than twice what its outer shells hold (some 7 keV; 12 keV here).
+  for (int q = 0; q < 92; ++q)
+    EXPECT_GT(RemovedElectronsBindingMeV(92, q + 1), RemovedElectronsBindingMeV(92, q)) << q;
+  EXPECT_LT(RemovedElectronsBindingMeV(92, 30), 15e-3);
 }
 
 TEST(Beam, NuclideTableIsOrderedAndPlausible) {

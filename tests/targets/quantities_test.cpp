@@ -96,15 +96,16 @@ void ExpectFault(Parse parse, const QuantityFault& c) {
 TEST_P(BadEnergy, IsNamedWithItsPlace) { ExpectFault(ParseEnergy, GetParam()); }
 TEST_P(BadThickness, IsNamedWithItsPlace) { ExpectFault(ParseThickness, GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(Faults, BadEnergy,
-                         ::testing::Values(QuantityFault{"", 0, "empty"},
-                                           QuantityFault{"MeV", 1, "begin with a number"},
-                                           QuantityFault{"50", 3, "needs a unit"},
-                                           QuantityFault{"50 eV", 4, "unknown energy unit 'eV'"},
-                                           QuantityFault{"-5 MeV", 1, "begin with a number"},
-                                           QuantityFault{"0 MeV", 1, "above zero"},
-                                           QuantityFault{"1e999 MeV", 1, "out of range"},
-                                           QuantityFault{"50 MeV u", 8, "unexpected 'u'"}));
+INSTANTIATE_TEST_SUITE_P(
+    Faults, BadEnergy,
+    ::testing::Values(QuantityFault{"", 0, "empty"}, QuantityFault{"MeV", 1, "begin with a number"},
+                      QuantityFault{"50", 3, "needs a unit"},
+                      QuantityFault{"50 eV", 4, "unknown energy unit 'eV'"},
+                      QuantityFault{"-5 MeV", 1, "energy must be above zero"},
+                      QuantityFault{"50,5 MeV", 3, "the decimal point is '.' here: write 50.5"},
+                      QuantityFault{"0 MeV", 1, "above zero"},
+                      QuantityFault{"1e999 MeV", 1, "out of range"},
+                      QuantityFault{"50 MeV u", 8, "unexpected 'u'"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, BadThickness,
@@ -112,6 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
                       QuantityFault{"12", 3, "needs a unit"},
                       QuantityFault{"12 inch", 4, "unknown thickness unit 'inch'"},
                       QuantityFault{"0 um", 1, "above zero"},
+                      QuantityFault{"-12 um", 1, "thickness must be above zero"},
+                      QuantityFault{"1,5 mg/cm2", 2, "the decimal point is '.' here: write 1.5"},
                       QuantityFault{"0.0e5 mg/cm2", 1, "above zero"}));
 
 TEST(Thickness, LengthWithoutDensityIsRefused) {
@@ -120,6 +123,8 @@ TEST(Thickness, LengthWithoutDensityIsRefused) {
     FAIL();
   } catch (const InputError& error) {
     EXPECT_NE(error.Fault().find("needs the density of C10H8O4"), std::string::npos);
+    // No other material's density as an example: it would be taken as given.
+    EXPECT_NE(error.Fault().find("'C10H8O4 <density> g/cm3'"), std::string::npos) << error.what();
   }
   EXPECT_DOUBLE_EQ(ThicknessMgPerCm2(ParseThickness("1 mg/cm2"), ParseTarget("C10H8O4")), 1.0);
 }

@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
+#include <QRegularExpression>
+#include <QStandardItemModel>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLegend>
@@ -36,6 +38,7 @@
 #include "scattering/distribution/distribution_block.h"
 #include "window/distribution/distribution_export.h"
 #include "window/distribution/distribution_window.h"
+#include "window/distribution/shown_number.h"
 #include "window/window_placement.h"
 
 namespace veltrano {
@@ -43,6 +46,37 @@ namespace veltrano {
 namespace {
 
 const QStringList kProtonsThroughNickel{"50", "28", "1", "58", "1", "1"};
+
+// A number as the window writes it for people, read back: "0.0123",
+// "1.2 × 10⁻²⁰", "10³".
+double ReadForPeople(QString text) {
+  static const QString kSuperscripts = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹");
+  text.replace(QStringLiteral("−"), QStringLiteral("-"));
+  const qsizetype power = text.indexOf(QStringLiteral("10"), text.indexOf(QChar(0xD7)) + 1);
+  if (!text.contains(QChar(0x207B)) &&
+      !text.contains(QRegularExpression(QStringLiteral("[⁰¹²³⁴⁵⁶⁷⁸⁹]"))))
+    return text.toDouble();
+  int exponent = 0;
+  for (const QChar c : text.mid(power + 2))
+    if (kSuperscripts.contains(c))
+      exponent = 10 * exponent + static_cast<int>(kSuperscripts.indexOf(c));
+  if (text.contains(QChar(0x207B))) exponent = -exponent;
+  const qsizetype times = text.indexOf(QChar(0xD7));
+  const double mantissa = times < 0 ? (text.startsWith(QLatin1Char('-')) ? -1.0 : 1.0)
+                                    : text.left(times).trimmed().toDouble();
+  return mantissa * std::pow(10.0, exponent);
+}
+
+// "3.17 nm" in metres.
+double LengthMetres(const QString& text) {
+  const qsizetype space = text.lastIndexOf(QLatin1Char(' '));
+  const QString unit = text.mid(space + 1);
+  const double perUnit = unit == QStringLiteral("nm")   ? 1e-9
+                         : unit == QStringLiteral("µm") ? 1e-6
+                         : unit == QStringLiteral("mm") ? 1e-3
+                                                        : 1;
+  return ReadForPeople(text.left(space)) * perUnit;
+}
 
 // The window following one successful calculation, shown.
 struct ShownDistribution {
@@ -149,6 +183,9 @@ class DistributionWindowTest : public QObject {
   void DetectorPanelSaysWhatOfTheFoilIsNeglected_data();
   void DetectorPanelSaysWhatOfTheFoilIsNeglected();
   void PlotsSwitchToTheProjectedAngleAndTheSpot();
+  void AgainstAgreesWithThePlotsAndShapesKeepTheirSizes();
+  void NumbersReadAsPhysicistsWriteThem_data();
+  void NumbersReadAsPhysicistsWriteThem();
   void ConeSharesInsideAndOutside_data();
   void ConeSharesInsideAndOutside();
   void SaysWhenBIsTooSmallToTrust_data();
@@ -231,11 +268,14 @@ void DistributionWindowTest::CurveIsDrawnForEveryFoil() {
   QCOMPARE(note.contains(QStringLiteral("Molière's expansion goes negative")), negative);
   QLineSeries* share = shown.Curve("ShareView", "share within");
   QCOMPARE(share->at(0).y(), shown.distribution.Unscattered());
-  const std::vector<double> unscattered =
-      NumbersShown(shown.Find<QLabel>("Summary")->text(), QStringLiteral("unscattered: (\\S+) %"));
-  QCOMPARE(unscattered.size(), 1u);
-  QVERIFY(std::abs(unscattered[0] / 100 - shown.distribution.Unscattered()) <=
-          5.01e-6 * shown.distribution.Unscattered() + 1e-300);
+  const QString summary = shown.Find<QLabel>("Summary")->text();
+  const QRegularExpressionMatch unscattered =
+      QRegularExpression(QStringLiteral("unscattered: (.+) %")).match(summary);
+  QVERIFY2(unscattered.hasMatch(), qPrintable(summary));
+  const double percent = ReadForPeople(unscattered.captured(1));
+  QVERIFY2(std::abs(percent / 100 - shown.distribution.Unscattered()) <=
+               0.051 * shown.distribution.Unscattered() + 1e-300,
+           qPrintable(summary));
 }
 
 void DistributionWindowTest::DetectorPanelGivesTheShareOnIt_data() {
@@ -334,14 +374,74 @@ void DistributionWindowTest::PlotsSwitchToTheProjectedAngleAndTheSpot() {
   QCOMPARE(upper->axes(Qt::Horizontal)[0]->titleText(),
            QStringLiteral("x on the detector plane (mm)"));
   QCOMPARE(density->at(0), QPointF(0, 1));
+  // On the plane: x = L tan θ cos φ, whatever y; not the projected angle.
   bool found = false;
   for (const QPointF& point : share->points()) {
     if (std::abs(point.x() - std::tan(thetaX) * 1000) > 1e-12) continue;
-    QCOMPARE(point.y(), shown.distribution.ProjectedShareWithin(thetaX));
+    QCOMPARE(point.y(), SpotShareWithinX(shown.distribution, 1, std::tan(thetaX)));
     found = true;
   }
   QVERIFY(found);
   QCOMPARE(shown.Curve("DensityView", "detector")->at(0).x(), 5.0);  // mm
+}
+
+void DistributionWindowTest::NumbersReadAsPhysicistsWriteThem_data() {
+  QTest::addColumn<double>("value");
+  QTest::addColumn<bool>("length");
+  QTest::addColumn<QString>("text");
+  QTest::newRow("tiny share") << 1.19713e-20 << false << QStringLiteral("1.2 × 10⁻²⁰");
+  QTest::newRow("rounds up a decade") << 9.99e-5 << false << QStringLiteral("10⁻⁴");
+  QTest::newRow("plain") << 0.0123 << false << QStringLiteral("0.012");
+  QTest::newRow("large") << 3.4e7 << false << QStringLiteral("3.4 × 10⁷");
+  QTest::newRow("nanometres") << 3.168e-9 << true << QStringLiteral("3.17 nm");
+  QTest::newRow("micrometres") << 12e-6 << true << QStringLiteral("12 µm");
+  QTest::newRow("just below a millimetre") << 0.9996e-3 << true << QStringLiteral("1 mm");
+  QTest::newRow("metres") << 1.5 << true << QStringLiteral("1.5 m");
+  QTest::newRow("below a nanometre") << 2e-12 << true << QStringLiteral("0.002 nm");
+}
+
+void DistributionWindowTest::NumbersReadAsPhysicistsWriteThem() {
+  QFETCH(double, value);
+  QFETCH(bool, length);
+  QFETCH(QString, text);
+  const NumberFormat format;
+  QCOMPARE(length ? ShownLength(value, 3, format) : ShownForPeople(value, 2, format), text);
+}
+
+// The spot needs a detector: with none the choice is not offered and the
+// combo says θ, as the plots do. A switch of the aperture's shape carries no
+// number from one field into another, and brings back each shape's own.
+void DistributionWindowTest::AgainstAgreesWithThePlotsAndShapesKeepTheirSizes() {
+  ShownDistribution shown(kProtonsThroughNickel);
+  auto* against = shown.Find<QComboBox>("UpperPlot");
+  auto* shape = shown.Find<QComboBox>("ApertureShape");
+  auto* width = shown.Find<QLineEdit>("ApertureWidth");
+  auto* height = shown.Find<QLineEdit>("ApertureHeight");
+  auto* choices = qobject_cast<QStandardItemModel*>(against->model());
+  QVERIFY(choices);
+  QVERIFY(!choices->item(2)->isEnabled());
+  shown.Find<QLineEdit>("Distance")->setText(QStringLiteral("1"));
+  width->setText(QStringLiteral("5"));
+  QVERIFY(choices->item(2)->isEnabled());
+  against->setCurrentIndex(2);
+  const QString spotTitle = QStringLiteral("x on the detector plane (mm)");
+  QCOMPARE(shown.Chart("DensityView")->axes(Qt::Horizontal)[0]->titleText(), spotTitle);
+
+  shape->setCurrentIndex(1);  // a rectangle: neither size typed yet
+  QCOMPARE(width->text(), QString());
+  QCOMPARE(height->text(), QString());
+  QCOMPARE(against->currentIndex(), 0);
+  QVERIFY(!choices->item(2)->isEnabled());
+  QCOMPARE(shown.Chart("DensityView")->axes(Qt::Horizontal)[0]->titleText(),
+           QStringLiteral("θ (degrees)"));
+
+  width->setText(QStringLiteral("10"));
+  height->setText(QStringLiteral("20"));
+  shape->setCurrentIndex(0);
+  QCOMPARE(width->text(), QStringLiteral("5"));
+  shape->setCurrentIndex(1);
+  QCOMPARE(width->text(), QStringLiteral("10"));
+  QCOMPARE(height->text(), QStringLiteral("20"));
 }
 
 void DistributionWindowTest::ConeSharesInsideAndOutside_data() {
@@ -484,16 +584,20 @@ void DistributionWindowTest::DetectorPanelSaysWhatOfTheFoilIsNeglected() {
              qPrintable(table.left(600)));
     return;
   }
-  const std::vector<double> shown = NumbersShown(
-      text, QStringLiteral("Displacement inside the foil \\(t = (\\S+) µm\\): σx = (\\S+) mm rms"));
-  QCOMPARE(shown.size(), 2u);
+  const QRegularExpressionMatch lengths =
+      QRegularExpression(
+          QStringLiteral("Displacement inside the foil \\(t = (.+)\\): σx = (.+) rms"))
+          .match(text);
+  QVERIFY2(lengths.hasMatch(), qPrintable(text));
+  const std::vector<double> shown{LengthMetres(lengths.captured(1)) * 1e6,
+                                  LengthMetres(lengths.captured(2)) * 1e3};
   QVERIFY2(std::fabs(shown[0] - thicknessMetres * 1e6) <= 5e-4 * thicknessMetres * 1e6,
            qPrintable(text));
   const AngularDistribution distribution(calculations.lastSuccessful->chiC,
                                          calculations.lastSuccessful->B);
   const double theta0 = distribution.OneOverEAngle() / std::numbers::sqrt2;
   const double sigmaXMm = theta0 * thicknessMetres / std::numbers::sqrt3 * 1e3;
-  QVERIFY2(std::fabs(shown[1] - sigmaXMm) <= 5e-4 * sigmaXMm, qPrintable(text));
+  QVERIFY2(std::fabs(shown[1] - sigmaXMm) <= 5e-3 * sigmaXMm, qPrintable(text));
   QVERIFY2(sigmaX.hasMatch(), qPrintable(table.left(600)));
   QVERIFY2(std::fabs(sigmaX.captured(1).toDouble() * 1e3 - sigmaXMm) <= 1e-12 * sigmaXMm,
            qPrintable(sigmaX.captured(0)));
@@ -512,8 +616,10 @@ void DistributionWindowTest::LegendShowsEveryLineWhenOpenedBeforeTheFirstCalcula
   QStringList shown;
   for (QLegendMarker* marker : chart->legend()->markers())
     if (marker->isVisible()) shown << marker->label();
+  // Only what is drawn: no cone nor detector before either is typed.
   QCOMPARE(shown, (QStringList{"distribution", "Molière", "Gaussian", "Rutherford tail", "form's θ",
-                               "1/e angle", "cone", "detector"}));
+                               "1/e angle"}));
+  QCOMPARE(chart->legend()->markerShape(), QLegend::MarkerShapeFromSeries);
   // Laid out as it is after a resize.
   const QRectF legend = chart->legend()->geometry();
   QVERIFY(legend.width() > 20 && legend.height() > 20 * shown.size());
@@ -619,6 +725,16 @@ void DistributionWindowTest::FitsTheScreenWithEveryTitleAndLegendEntry() {
         window->frameGeometry().height(), desktop.width(), desktop.height());
   QVERIFY(window->frameGeometry() != window->geometry());  // the frame is counted
   QVERIFY(desktop.contains(window->frameGeometry()));
+  // Beside the form, never over it, where the desktop has room for both.
+  const QSize least = window->minimumSize().expandedTo(window->minimumSizeHint());
+  const QRect formFrame = (*form).frameGeometry();
+  if (desktop.width() >= formFrame.width() + least.width() + 60)
+    QVERIFY2(!window->frameGeometry().intersects(formFrame),
+             qPrintable(QStringLiteral("form at %1,%2 %3 x %4")
+                            .arg(formFrame.x())
+                            .arg(formFrame.y())
+                            .arg(formFrame.width())
+                            .arg(formFrame.height())));
 
   // Room is left for a panel of the desktop's.
   const QSize smallest = window->minimumSize().expandedTo(window->minimumSizeHint());
@@ -647,13 +763,15 @@ void DistributionWindowTest::FitsTheScreenWithEveryTitleAndLegendEntry() {
   // Every entry of the legend whole and inside it: Qt drops the entries that
   // do not fit below the last, and elides a label longer than its room.
   QChart* chart = window->findChild<QChartView*>(QStringLiteral("DensityView"))->chart();
-  const QRectF legend = chart->legend()->sceneBoundingRect();
-  const QStringList shown = ShownLegendLabels(*chart->legend());
-  for (QLegendMarker* marker : chart->legend()->markers())
-    if (marker->isVisible())
-      QVERIFY2(shown.contains(marker->label()),
-               qPrintable(marker->label() + QStringLiteral(" not whole in ") + shown.join(u'|')));
-  QVERIFY(chart->sceneBoundingRect().contains(legend));
+  const auto legendEntryCut = [chart]() -> QString {
+    const QStringList shown = ShownLegendLabels(*chart->legend());
+    for (QLegendMarker* marker : chart->legend()->markers())
+      if (marker->isVisible() && !shown.contains(marker->label()))
+        return marker->label() + QStringLiteral(" not whole in ") + shown.join(u'|');
+    return QString();
+  };
+  QTRY_VERIFY2(legendEntryCut().isEmpty(), qPrintable(legendEntryCut()));
+  QVERIFY(chart->sceneBoundingRect().contains(chart->legend()->sceneBoundingRect()));
 }
 
 void DistributionWindowTest::EscapeClosesTheWindow() {

@@ -254,9 +254,12 @@ void TargetAndBeamTest::EnergyLossAndTheThinFoilNoteAreShown_data() {
   QTest::newRow("a thin foil: the exit energy, no note")
       << Entries{"p", "50", "MeV", "Ni", "1", "mg/cm²"} << "Energy loss: exit energy 49.99"
       << "";
+  QTest::newRow("so thin that the loss follows Landau")
+      << Entries{"p", "50", "MeV", "Ni", "1", "mg/cm²"} << ": Landau, most probable loss 0.00"
+      << "";
   QTest::newRow("protons through 5 g/cm² of water lose 44 %")
       << Entries{"p", "100", "MeV", "water", "5", "g/cm²"}
-      << "I = 75 eV (the material's measured value)"
+      << "I = 75 eV: the material's measured value"
       << "the beam loses 44 % of its energy in this foil";
   QTest::newRow("α stop inside 1 mm of aluminium")
       << Entries{"alpha", "5", "MeV", "Al", "1", "mm"}

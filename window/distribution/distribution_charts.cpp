@@ -10,6 +10,7 @@
 
 #include <QFont>
 #include <QGraphicsLineItem>
+#include <QPalette>
 #include <QPen>
 
 #include <algorithm>
@@ -215,12 +216,11 @@ DistributionCharts::DistributionCharts(QChartView& upperView, QChartView& lowerV
   // the stretches of the expansion. Set once and never changed.
   QLegend* legend = upper_->legend();
   legend->setAlignment(Qt::AlignRight);
+  // Each entry a short stretch of its own line, dashes and all.
+  legend->setMarkerShape(QLegend::MarkerShapeFromSeries);
   QFont legendFont = legend->font();
   legendFont.setPointSizeF(legendFont.pointSizeF() * 0.8);
   legend->setFont(legendFont);
-  for (QLegendMarker* marker : legend->markers())
-    if (std::find(moliere_.begin() + 1, moliere_.end(), marker->series()) != moliere_.end())
-      marker->setVisible(false);
   lower_->legend()->hide();
 
   upperX_ = new QValueAxis;
@@ -291,6 +291,42 @@ void DistributionCharts::AlignPlotAreas() {
   }
 }
 
+void DistributionCharts::ShowLegendOfDrawnLines() {
+  // Only the lines drawn now; the stretches of Molière's expansion under
+  // one entry.
+  const bool anyMoliere =
+      std::any_of(moliere_.begin(), moliere_.end(),
+                  [](const QLineSeries* series) { return series->count() > 0; });
+  for (QLegendMarker* marker : upper_->legend()->markers()) {
+    auto* series = static_cast<QLineSeries*>(marker->series());
+    const auto stretch = std::find(moliere_.begin(), moliere_.end(), series);
+    const bool shown =
+        stretch == moliere_.end() ? series->count() > 0 : stretch == moliere_.begin() && anyMoliere;
+    if (marker->isVisible() != shown) marker->setVisible(shown);
+  }
+}
+
+void DistributionCharts::FollowPalette(const QPalette& palette) {
+  const QColor text = palette.color(QPalette::WindowText);
+  const QColor back = palette.color(QPalette::Base);
+  QColor grid = palette.color(QPalette::Mid);
+  QColor minorGrid = grid;
+  minorGrid.setAlphaF(0.4);
+  for (QChart* chart : {upper_, lower_}) {
+    chart->setBackgroundBrush(back);
+    chart->setBackgroundPen(Qt::NoPen);
+    chart->setTitleBrush(text);
+    chart->legend()->setLabelColor(text);
+    for (QAbstractAxis* axis : chart->axes()) {
+      axis->setLabelsColor(text);
+      axis->setTitleBrush(text);
+      axis->setLinePenColor(text);
+      axis->setGridLineColor(grid);
+      axis->setMinorGridLineColor(minorGrid);
+    }
+  }
+}
+
 void DistributionCharts::Show(const DistributionCurves& curves) {
   upper_->setTitle(curves.densityTitle);
   upperX_->setTitleText(curves.xTitle);
@@ -330,6 +366,7 @@ void DistributionCharts::Clear() {
   beyondY_->setRange(kEmptyLogAxisBottom, kLogAxisTop);
   cursor_.reset();
   PlaceCursor();
+  ShowLegendOfDrawnLines();
 }
 
 void DistributionCharts::SetLowerPlot(LowerPlot plot) {
@@ -370,6 +407,7 @@ void DistributionCharts::RedrawVerticalMarks() {
     SetVertical(*series, xs, upperY_->min(), upperY_->max());
     SetVertical(*lowerSeries, xs, 0, 1);
   }
+  ShowLegendOfDrawnLines();
 }
 
 void DistributionCharts::MarkCursor(std::optional<double> x) {

@@ -24,6 +24,7 @@ class QChartView;
 class QGraphicsLineItem;
 class QLineSeries;
 class QLogValueAxis;
+class QPalette;
 class QValueAxis;
 
 namespace veltrano {
@@ -66,6 +67,10 @@ class DistributionCharts {
   // inside the plot area of `view`, one of the two views.
   std::optional<double> XAt(const QChartView& view, QPoint position) const;
 
+  // Background, texts, axes and grid in the colours of `palette` (the
+  // desktop's on screen; black on white for a picture).
+  void FollowPalette(const QPalette& palette);
+
   // The series of the lower plot that shows now.
   const QLineSeries& LowerCurve() const;
 
@@ -76,6 +81,7 @@ class DistributionCharts {
   // the same x.
   void AlignPlotAreas();
   void PlaceCursor();
+  void ShowLegendOfDrawnLines();
   void RedrawVerticalMarks();
 
   QChart* upper_;  // both owned by their views

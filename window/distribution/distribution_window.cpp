@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QShortcut>
+#include <QSignalBlocker>
+#include <QStandardItemModel>
 #include <QStringList>
 #include <QStyle>
 
@@ -163,8 +165,10 @@ DistributionWindow::DistributionWindow(QWidget* owner) : QWidget(owner, Qt::Wind
   connect(ui_.ExportTsv, &QPushButton::clicked, this,
           [this] { Guarded([&] { AskAndExport(ExportKind::kTsv); }); });
 
-  // The note's colour follows whatever it is drawn on.
+  // The note's colour follows whatever it is drawn on, and so do the plots.
   ui_.Note->installEventFilter(this);
+  ui_.DensityView->installEventFilter(this);
+  charts_->FollowPalette(ui_.DensityView->palette());
   ColourNote();
   Follow(calculations_);
 }
@@ -191,6 +195,7 @@ void DistributionWindow::ShowFailure(const char* what) noexcept {
   try {
     distribution_.reset();
     rows_.clear();
+    spotCurve_.clear();
     charts_->Clear();
     for (QPushButton* button : {ui_.ExportPng, ui_.ExportSvg, ui_.ExportTsv})
       button->setEnabled(false);
@@ -207,6 +212,7 @@ void DistributionWindow::ShowFailure(const char* what) noexcept {
 void DistributionWindow::ShowCalculations() {
   distribution_.reset();
   rows_.clear();
+  spotCurve_.clear();
   if (const auto& source = calculations_.lastSuccessful) {
     try {
       distribution_.emplace(source->chiC, source->B);
@@ -275,21 +281,13 @@ DistributionCurves DistributionWindow::Curves(Abscissa abscissa) const {
         curves.shareBeyond << QPointF(row.thetaDegrees, distribution.ShareBeyond(theta));
       }
       break;
-    case Abscissa::kProjectedAngle:
-    case Abscissa::kSpotAtL: {
-      const bool spot = abscissa == Abscissa::kSpotAtL;
-      curves.xTitle =
-          spot ? QStringLiteral("x on the detector plane (mm)") : QStringLiteral("θx (degrees)");
-      curves.densityTitle = spot ? QStringLiteral("Relative density of the spot along x at L")
-                                 : QStringLiteral("Relative density of the projected angle θx");
+    case Abscissa::kProjectedAngle: {
+      curves.xTitle = QStringLiteral("θx (degrees)");
+      curves.densityTitle = QStringLiteral("Relative density of the projected angle θx");
       const double atZero = distribution.ProjectedDensityPerRad(0);
       for (const DistributionRow& row : rows_) {
-        if (spot && !(row.thetaDegrees < kLastSpotAngleDegrees)) break;
-        const double thetaX = RadiansFromDegrees(row.thetaDegrees);
-        const double x = *XOfAngle(thetaX);
-        // Per unit of x on the plane: dθx/dx = cos²θx / L.
-        const double perX = spot ? std::pow(std::cos(thetaX), 2) : 1;
-        curves.density << QPointF(x, row.projectedDensityPerRad * perX / atZero);
+        const double x = row.thetaDegrees;
+        curves.density << QPointF(x, row.projectedDensityPerRad / atZero);
         // The Gaussian of rms θ₀ in one plane has the same relative shape.
         curves.gaussian << QPointF(x, row.gaussianRelative);
         curves.shareWithin << QPointF(x, row.projectedFractionWithin);
@@ -297,10 +295,39 @@ DistributionCurves DistributionWindow::Curves(Abscissa abscissa) const {
       }
       break;
     }
+    case Abscissa::kSpotAtL: {
+      curves.xTitle = QStringLiteral("x on the detector plane (mm)");
+      curves.densityTitle = QStringLiteral("Relative density of the spot along x at L");
+      const std::vector<SpotPoint>& spot = SpotCurve();
+      const double atZero = spot.empty() ? 1 : spot.front().density;
+      for (const SpotPoint& point : spot) {
+        const double x = point.x * kMillimetresPerMetre;
+        curves.density << QPointF(x, point.density / atZero);
+        curves.shareWithin << QPointF(x, point.shareWithin);
+        curves.shareBeyond << QPointF(x, 1 - point.shareWithin);
+      }
+      break;
+    }
   }
   curves.formTheta = XOfAngle(RadiansFromDegrees(calculations_.lastSuccessful->formThetaDegrees));
   curves.oneOverE = XOfAngle(distribution.OneOverEAngle());
   return curves;
+}
+
+const std::vector<DistributionWindow::SpotPoint>& DistributionWindow::SpotCurve() const {
+  // The plane's integrals cost about a second for the whole curve: kept
+  // while the distribution and L stay as they are (the aperture does not
+  // enter).
+  if (spotDistance_ == detector_->distance && !spotCurve_.empty()) return spotCurve_;
+  spotCurve_.clear();
+  spotDistance_ = detector_->distance;
+  for (const DistributionRow& row : rows_) {
+    if (!(row.thetaDegrees < kLastSpotAngleDegrees)) break;
+    const double x = detector_->distance * std::tan(RadiansFromDegrees(row.thetaDegrees));
+    spotCurve_.push_back({x, SpotDensityAlongX(*distribution_, detector_->distance, x),
+                          SpotShareWithinX(*distribution_, detector_->distance, x)});
+  }
+  return spotCurve_;
 }
 
 void DistributionWindow::DrawCurves() {
@@ -337,13 +364,14 @@ void DistributionWindow::ShowSummaryAndNote() {
     const DistributionSource& source = *calculations_.lastSuccessful;
     const double oneOverE = DegreesFromRadians(distribution_->OneOverEAngle());
     const double percentOff = 100 * (oneOverE / source.formThetaDegrees - 1);
-    ui_.Summary->setText(
-        QStringLiteral("χc = %1 rad   B = %2   θ₀ = %3 mrad   form's θ = %4°   "
-                       "exact 1/e angle = %5° (%6%7 %)   unscattered: %8 %")
-            .arg(shown(source.chiC), shown(source.B),
-                 shown(distribution_->ProjectedRmsAngle() * 1000), shown(source.formThetaDegrees),
-                 shown(oneOverE), percentOff >= 0 ? QStringLiteral("+") : QString(),
-                 ShownNumber(percentOff, 2, format), shown(100 * distribution_->Unscattered())));
+    ui_.Summary->setText(QStringLiteral("χc = %1 rad   B = %2   θ₀ = %3 mrad   form's θ = %4°   "
+                                        "exact 1/e angle = %5° (%6%7 %)   unscattered: %8 %")
+                             .arg(shown(source.chiC), shown(source.B),
+                                  shown(distribution_->ProjectedRmsAngle() * 1000),
+                                  shown(source.formThetaDegrees), shown(oneOverE),
+                                  percentOff >= 0 ? QStringLiteral("+") : QString(),
+                                  ShownNumber(percentOff, 2, format),
+                                  ShownForPeople(100 * distribution_->Unscattered(), 2, format)));
     if (calculations_.latestFailed)
       note << QStringLiteral(
           "The latest calculation in the main window failed: this window "
@@ -446,13 +474,39 @@ QString DistributionWindow::FoilDisplacementText() const {
   const NumberFormat& format = calculations_.numberFormat;
   const double sigmaX = LateralDisplacementRms(distribution_->ProjectedRmsAngle(), *thickness);
   return QStringLiteral(
-             "Displacement inside the foil (t = %1 µm): σx = %2 mm rms, "
+             "Displacement inside the foil (t = %1): σx = %2 rms, "
              "neglected above.")
-      .arg(ShownNumber(*thickness * 1e6, 4, format),
-           ShownNumber(sigmaX * kMillimetresPerMetre, 4, format));
+      .arg(ShownLength(*thickness, 4, format), ShownLength(sigmaX, 3, format));
+}
+
+void DistributionWindow::SwapApertureFields() {
+  const int shape = ui_.ApertureShape->currentIndex();
+  if (shape == shownApertureShape_) return;
+  // Each shape keeps its own sizes: a radius never becomes a width.
+  const QSignalBlocker widthQuiet(ui_.ApertureWidth);
+  const QSignalBlocker heightQuiet(ui_.ApertureHeight);
+  apertureTexts_[shownApertureShape_] = {ui_.ApertureWidth->text(), ui_.ApertureHeight->text()};
+  ui_.ApertureWidth->setText(apertureTexts_[shape].first);
+  ui_.ApertureHeight->setText(apertureTexts_[shape].second);
+  shownApertureShape_ = shape;
+}
+
+void DistributionWindow::OfferSpotView() {
+  // "spot along x at L" needs a detector: offered only with one, and the
+  // choice falls back to θ when the detector goes, so that the combo always
+  // names what the plots show.
+  auto* choices = qobject_cast<QStandardItemModel*>(ui_.UpperPlot->model());
+  const int spot = static_cast<int>(Abscissa::kSpotAtL);
+  if (QStandardItem* item = choices ? choices->item(spot) : nullptr)
+    item->setEnabled(detector_.has_value());
+  if (!detector_ && ui_.UpperPlot->currentIndex() == spot) {
+    const QSignalBlocker quiet(ui_.UpperPlot);
+    ui_.UpperPlot->setCurrentIndex(static_cast<int>(Abscissa::kSpaceAngle));
+  }
 }
 
 void DistributionWindow::ShowDetector() {
+  SwapApertureFields();
   const bool circle = ui_.ApertureShape->currentIndex() == 0;
   ui_.ApertureSizeLabel->setText(circle ? QStringLiteral("Radius (mm):")
                                         : QStringLiteral("w × h (mm):"));
@@ -491,6 +545,7 @@ void DistributionWindow::ShowDetector() {
                                radii.join(QStringLiteral(", ")));
     ui_.FoilDisplacement->setText(FoilDisplacementText());
   }
+  OfferSpotView();
   DrawCurves();
 }
 
@@ -517,19 +572,26 @@ void DistributionWindow::ShowReadout(std::optional<double> x) {
                    share(distribution_->ShareBeyond(theta))));
       break;
     }
-    case Abscissa::kProjectedAngle:
-    case Abscissa::kSpotAtL: {
-      const bool spot = Shown() == Abscissa::kSpotAtL;
-      const double thetaX = spot ? std::atan(*x / kMillimetresPerMetre / detector_->distance)
-                                 : RadiansFromDegrees(*x);
-      const double perX = spot ? std::pow(std::cos(thetaX), 2) : 1;
+    case Abscissa::kProjectedAngle: {
+      const double thetaX = RadiansFromDegrees(*x);
       const double within = distribution_->ProjectedShareWithin(thetaX);
       ui_.Readout->setText(
-          QStringLiteral("%1 = %2%3   relative density = %4   share within ± = %5   beyond = %6")
-              .arg(spot ? QStringLiteral("x") : QStringLiteral("θx"), shown(*x),
-                   spot ? QStringLiteral(" mm") : QStringLiteral("°"),
-                   shown(distribution_->ProjectedDensityPerRad(thetaX) * perX /
+          QStringLiteral("θx = %1°   relative density = %2   share within ± = %3   beyond = %4")
+              .arg(shown(*x),
+                   shown(distribution_->ProjectedDensityPerRad(thetaX) /
                          distribution_->ProjectedDensityPerRad(0)),
+                   share(within), share(1 - within)));
+      break;
+    }
+    case Abscissa::kSpotAtL: {
+      const double metres = *x / kMillimetresPerMetre;
+      const double distance = detector_->distance;
+      const double within = SpotShareWithinX(*distribution_, distance, metres);
+      ui_.Readout->setText(
+          QStringLiteral("x = %1 mm   relative density = %2   share within ± = %3   beyond = %4")
+              .arg(shown(*x),
+                   shown(SpotDensityAlongX(*distribution_, distance, metres) /
+                         SpotDensityAlongX(*distribution_, distance, 0)),
                    share(within), share(1 - within)));
       break;
     }
@@ -538,6 +600,8 @@ void DistributionWindow::ShowReadout(std::optional<double> x) {
 
 bool DistributionWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == ui_.Note && event->type() == QEvent::PaletteChange) Guarded([&] { ColourNote(); });
+  if (watched == ui_.DensityView && event->type() == QEvent::PaletteChange)
+    Guarded([&] { charts_->FollowPalette(ui_.DensityView->palette()); });
   for (QChartView* view : {ui_.DensityView, ui_.ShareView}) {
     if (watched != view->viewport()) continue;
     if (event->type() == QEvent::MouseMove)

@@ -6,7 +6,9 @@
 
 #include <QWidget>
 
+#include <array>
 #include <optional>
+#include <utility>
 
 #include <vector>
 
@@ -62,11 +64,23 @@ class DistributionWindow : public QWidget, public DistributionView {
   // the detector plane); nullopt where it does not reach the plane.
   std::optional<double> XOfAngle(double radians) const;
   Abscissa Shown() const;
+  // The spot along x on the plane at the detector's L, at the table's
+  // angles below 89°: x (metres), the density per metre, the share within ±x.
+  struct SpotPoint {
+    double x;
+    double density;
+    double shareWithin;
+  };
+  const std::vector<SpotPoint>& SpotCurve() const;
   void ShowConeShare();
   // The detector from the panel, or nullopt with what is wrong in `problem`
   // (empty when the panel is not filled in).
   std::optional<Detector> DetectorFromPanel(QString& problem) const;
   void ShowDetector();
+  // Puts the sizes last typed for the chosen aperture's shape in the fields.
+  void SwapApertureFields();
+  // Offers "spot along x at L" only with a detector.
+  void OfferSpotView();
   // What the detector panel says of the displacement inside the foil.
   QString FoilDisplacementText() const;
   void ShowReadout(std::optional<double> x);
@@ -79,6 +93,10 @@ class DistributionWindow : public QWidget, public DistributionView {
   std::vector<DistributionRow> rows_;  // with the projected columns
   std::optional<double> coneRadians_;
   std::optional<Detector> detector_;
+  mutable std::vector<SpotPoint> spotCurve_;  // for spotDistance_
+  mutable double spotDistance_ = 0;
+  int shownApertureShape_ = 0;                                // whose sizes the fields hold
+  std::array<std::pair<QString, QString>, 2> apertureTexts_;  // width, height
 };
 
 }  // namespace veltrano

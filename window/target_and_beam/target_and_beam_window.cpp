@@ -188,8 +188,16 @@ void TargetAndBeamWindow::ShowEnergyLoss() {
                     "MeV); CSDA range %4")
                     .arg(Shown(p.exitEnergy, 4, format), Shown(p.energyLost, 4, format),
                          Shown(p.energySpread, 3, format), range);
+  // Where few collisions make the loss skewed, σ is not its width: say so.
+  if (!p.stops && p.kappa > 0 && p.regime != energy_loss::FoilPassage::Regime::kGaussian)
+    text +=
+        QStringLiteral("; κ = %1: %2, most probable loss %3 MeV")
+            .arg(Shown(p.kappa, 2, format),
+                 p.regime == energy_loss::FoilPassage::Regime::kLandau ? QStringLiteral("Landau")
+                                                                       : QStringLiteral("Vavilov"),
+                 Shown(p.mostProbableLoss, 4, format));
   text +=
-      QStringLiteral("; stopping power %1 MeV cm²/g at the entrance; I = %2 eV (%3).")
+      QStringLiteral("; stopping power %1 MeV cm²/g at the entrance; I = %2 eV: %3.")
           .arg(Shown(p.entranceStopping.total(), 4, format),
                Shown(reading_.meanExcitationEnergy, 4, format), FromStd(reading_.excitationOrigin));
   ui_.EnergyLoss->setText(text);

@@ -1,0 +1,53 @@
+// The spot on a detector plane behind a stack, where the beam leaves the
+// stack displaced as well as deflected.
+//
+// A particle leaving the back of the stack at the angle θ with the lateral
+// offset x_b lands, a distance D further, at D tan θ + x_b (per plane).
+// Fermi–Eyges splits x_b, with the moments A₀, A₁, A₂ at the back of the
+// stack, into the part that goes with θ, (A₁/A₀) θ, and a Gaussian ξ
+// independent of θ with σξ² = A₂ − A₁²/A₀. So the spot is the angular spot
+// seen from the lever arm D + A₁/A₀ (the correlated offset taken as
+// (A₁/A₀) tan θ, which it is to the order of θ²), blurred by a
+// two-dimensional Gaussian of σξ per plane: a point scattered to the radius ρ
+// lands within R of the axis with the chance P(R|ρ) = 1 − Q₁(ρ/σξ, R/σξ)
+// (Marcum's Q). Integrated by parts against the angular spot's share G(ρ)
+// within ρ,
+//   share(R) = U (1 − e^(−R²/2σξ²)) + ∫ G(ρ) (−∂P/∂ρ) dρ,
+//   −∂P/∂ρ = (R/σξ²) e^(−(ρ² + R²)/2σξ²) I₁(ρR/σξ²),
+// a bump of width σξ about R (U the unscattered share); as σξ → 0 it is
+// G(R) itself. For one uniform layer the lever arm is D + t/2 and
+// σξ = θ₀ t/√12.
+#pragma once
+
+#include "scattering/distribution/angular_distribution.h"
+#include "scattering/stack/stack.h"
+
+namespace veltrano::stack {
+
+struct SpotGeometry {
+  double leverArm;  // m
+  double sigma;     // σξ, m
+};
+
+// From the moments at the back of the stack and the distance D (m) behind
+// it.
+SpotGeometry SpotGeometryOf(const FermiEygesMoments& atBack, double distance);
+
+// The shares on centred circles: 30-point Gauss–Legendre on each side of R
+// out to R ± 9σξ (beyond, the kernel is below e^(−40) of its peak), within
+// about 1e-6 in the share. Keeps a reference to the distribution.
+class SpotWithSpread {
+ public:
+  SpotWithSpread(const AngularDistribution& distribution, SpotGeometry geometry);
+  // The share landing within `radius` of the axis, the unscattered share
+  // (blurred by σξ alone) included.
+  double ShareWithin(double radius) const;
+  // The radius that holds `share` (0 < share < 1), to 1e-6 relative.
+  double Radius(double share) const;
+
+ private:
+  const AngularDistribution& distribution_;
+  SpotGeometry geometry_;
+};
+
+}  // namespace veltrano::stack
