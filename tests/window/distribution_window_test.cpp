@@ -4,6 +4,7 @@
 // a size that fits a small screen, Esc, the readout under the mouse, and the
 // three exports, written whole or not at all.
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QGraphicsTextItem>
@@ -16,6 +17,7 @@
 #include <QTest>
 #include <QXmlStreamReader>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QStandardItemModel>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
@@ -824,28 +826,37 @@ void DistributionWindowTest::ExportsAreWrittenForAPaper() {
     for (int x = 0; x < image.width(); x += 3) dark_pixels += qGray(image.pixel(x, y)) < 96;
   QVERIFY(dark_pixels > 1000);  // lines and text, drawn dark on the white
 
-  // SVG: lines and text, the caption as its title and below the plots.
-  const QString svg = folder.filePath(QStringLiteral("plot.svg"));
-  QVERIFY(shown.window.ExportTo(DistributionWindow::ExportKind::kSvg, svg));
-  QFile svgFile(svg);
-  QVERIFY(svgFile.open(QIODevice::ReadOnly));
-  QXmlStreamReader xml(&svgFile);
-  int lines = 0;
-  QStringList texts;
-  QString title;
-  while (!xml.atEnd()) {
-    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-    if (xml.name() == QStringLiteral("path") || xml.name() == QStringLiteral("polyline")) ++lines;
-    if (xml.name() == QStringLiteral("title")) title = xml.readElementText();
-    if (xml.name() == QStringLiteral("text"))
-      texts << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+  // SVG: lines and text at the printed width asked, the caption as its
+  // title and below the plots; the summary above the plots only when asked.
+  shown.Find<QSpinBox>("PngWidth")->setValue(123);
+  for (bool header : {false, true}) {
+    shown.Find<QCheckBox>("ExportHeader")->setChecked(header);
+    const QString svg = folder.filePath(QStringLiteral("plot.svg"));
+    QVERIFY(shown.window.ExportTo(DistributionWindow::ExportKind::kSvg, svg));
+    QFile svgFile(svg);
+    QVERIFY(svgFile.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&svgFile);
+    int lines = 0;
+    QStringList texts;
+    QString title;
+    QString width;
+    while (!xml.atEnd()) {
+      if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+      if (xml.name() == QStringLiteral("svg")) width = xml.attributes().value("width").toString();
+      if (xml.name() == QStringLiteral("path") || xml.name() == QStringLiteral("polyline")) ++lines;
+      if (xml.name() == QStringLiteral("title")) title = xml.readElementText();
+      if (xml.name() == QStringLiteral("text"))
+        texts << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QCOMPARE(width, QStringLiteral("123mm"));
+    QVERIFY(lines > 10);
+    QCOMPARE(title, caption);
+    const QString allText = texts.join(u' ');
+    QVERIFY(allText.contains(QStringLiteral("Relative density")));
+    QVERIFY(allText.contains(QStringLiteral("T = 50 MeV")));
+    QCOMPARE(allText.contains(QStringLiteral("unscattered")), header);
   }
-  QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
-  QVERIFY(lines > 10);
-  QCOMPARE(title, caption);
-  const QString allText = texts.join(u' ');
-  QVERIFY(allText.contains(QStringLiteral("Relative density")));
-  QVERIFY(allText.contains(QStringLiteral("T = 50 MeV")));
 
   // TSV: the six inputs first, then the batch program's block.
   const QString tsv = folder.filePath(QStringLiteral("table.tsv"));

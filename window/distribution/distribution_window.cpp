@@ -626,6 +626,13 @@ QString DistributionWindow::Caption() const {
            ShownNumber(calculations_.lastSuccessful->B, kShownDigits, format));
 }
 
+QRect DistributionWindow::PrintedPart() const {
+  const QRect whole = ui_.Picture->rect();
+  if (ui_.ExportHeader->isChecked()) return whole;
+  const int plotsTop = ui_.DensityView->geometry().top();
+  return QRect(0, plotsTop, whole.width(), whole.height() - plotsTop);
+}
+
 void DistributionWindow::AskAndExport(ExportKind kind) {
   if (!distribution_) return;
   const ExportChoice& choice = kExportChoices[static_cast<int>(kind)];
@@ -641,13 +648,13 @@ bool DistributionWindow::ExportTo(ExportKind kind, const QString& path) {
   switch (kind) {
     case ExportKind::kPng: {
       PrintedLook look(*ui_.Picture);
-      failure = WritePng(*ui_.Picture, Caption(), ui_.PngWidth->value(), ui_.PngResolution->value(),
-                         path);
+      failure = WritePng(*ui_.Picture, PrintedPart(), Caption(), ui_.PngWidth->value(),
+                         ui_.PngResolution->value(), path);
       break;
     }
     case ExportKind::kSvg: {
       PrintedLook look(*ui_.Picture);
-      failure = WriteSvg(*ui_.Picture, Caption(), path);
+      failure = WriteSvg(*ui_.Picture, PrintedPart(), Caption(), ui_.PngWidth->value(), path);
       break;
     }
     case ExportKind::kTsv:

@@ -85,6 +85,9 @@ class DistributionWindow : public QWidget, public DistributionView {
   QString FoilDisplacementText() const;
   void ShowReadout(std::optional<double> x);
   void AskAndExport(ExportKind kind);
+  // The part of the picture that goes into an exported picture: the plots,
+  // with the summary and the notes above them where they are asked for.
+  QRect PrintedPart() const;
 
   Ui::DistributionWindow ui_;
   std::optional<DistributionCharts> charts_;
