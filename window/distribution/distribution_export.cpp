@@ -30,8 +30,7 @@ class CaptionedPicture {
     const QFontMetricsF metrics(picture.font());
     margin_ = metrics.height();
     captionHeight_ =
-        metrics.boundingRect(QRectF(0, 0, shown_.width(), 1e6), Qt::TextWordWrap, caption)
-            .height();
+        metrics.boundingRect(QRectF(0, 0, shown_.width(), 1e6), Qt::TextWordWrap, caption).height();
   }
   QSizeF Size() const {
     return {shown_.width() + 2 * margin_, shown_.height() + captionHeight_ + 3 * margin_};
@@ -42,9 +41,8 @@ class CaptionedPicture {
                     QWidget::DrawChildren);
     painter.setPen(Qt::black);
     painter.setFont(picture_.font());
-    painter.drawText(
-        QRectF(margin_, 2 * margin_ + shown_.height(), shown_.width(), captionHeight_),
-        Qt::TextWordWrap, caption_);
+    painter.drawText(QRectF(margin_, 2 * margin_ + shown_.height(), shown_.width(), captionHeight_),
+                     Qt::TextWordWrap, caption_);
   }
 
  private:
@@ -128,7 +126,8 @@ QString WriteSvg(QWidget& picture, const QRect& shown, const QString& caption, d
     captioned.Draw(painter);
     if (!painter.end()) return QStringLiteral("the drawing could not be made");
   }
-  const QByteArray text = WithPrintedSize(drawing.data(), widthMm, widthMm * size.height() / size.width());
+  const QByteArray text =
+      WithPrintedSize(drawing.data(), widthMm, widthMm * size.height() / size.width());
   if (text.isEmpty()) return QStringLiteral("the drawing could not be made");
   return SaveThrough(path, [&](QSaveFile& file) { return file.write(text) == text.size(); });
 }
