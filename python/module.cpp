@@ -11,6 +11,7 @@
 #include "python/distribution_binding.h"
 #include "python/energy_loss_binding.h"
 #include "python/scattering_binding.h"
+#include "python/stack_binding.h"
 #include "python/target_binding.h"
 #include "scattering/distribution/angle_units.h"
 #include "scattering/form/calculation.h"
@@ -158,6 +159,23 @@ std::string ResultRepr(const PythonResult& result) {
   return text + "])";
 }
 
+// r.beta2 ... r.theta: each result box by its name, as a float (None where empty).
+void AddNamedResults(py::class_<PythonResult>& resultClass) {
+  for (size_t i = 0; i < kResultNames.size(); ++i) {
+    const std::string doc = std::string("The result box ") + kResultNames[i] +
+                            " as a float (the 80-bit value rounded to double); None where the "
+                            "calculation did not reach it.";
+    resultClass.def_property_readonly(
+        kResultNames[i],
+        [i](const PythonResult& r) {
+          const std::optional<long double>& value = r.outcome.values[i];
+          return value ? py::object(py::float_(static_cast<double>(*value)))
+                       : py::object(py::none());
+        },
+        doc.c_str());
+  }
+}
+
 std::array<py::handle, 6> Six(py::handle T, py::handle Z, py::handle z, py::handle A, py::handle t,
                               py::handle a) {
   return {T, Z, z, A, t, a};
@@ -165,7 +183,8 @@ std::array<py::handle, 6> Six(py::handle T, py::handle Z, py::handle z, py::hand
 
 }  // namespace
 
-PYBIND11_MODULE(veltrano, module) {
+// The compiled half of the package veltrano (veltrano/__init__.py re-exports it).
+PYBIND11_MODULE(_veltrano, module) {
   module.doc() = kModuleDoc;
 
   py::tuple resultNames(kResultNames.size());
@@ -182,9 +201,12 @@ PYBIND11_MODULE(veltrano, module) {
   module.attr("DIVISION_BY_ZERO_MESSAGE") = std::string(kDivisionByZeroMessage);
   module.attr("OTHER_ERROR_MESSAGE") = std::string(kOtherErrorMessage);
 
-  py::class_<PythonResult>(module, "Result",
-                           "The outcome of one calculation: what the form's boxes and message "
-                           "boxes show after a press of \"calculate\".")
+  py::class_<PythonResult> resultClass(
+      module, "Result",
+      "The outcome of one calculation: what the form's boxes and message boxes show after a "
+      "press of \"calculate\". Each box is also an attribute by its name (r.theta, r.B, ...).");
+  AddNamedResults(resultClass);
+  resultClass
       .def_property_readonly(
           "inputs", [](const PythonResult& r) { return py::tuple(py::cast(r.inputs)); },
           "The six texts that were read (T, Z, z, A, t, a).")
@@ -384,6 +406,7 @@ PYBIND11_MODULE(veltrano, module) {
       .attr("register")(module.attr("Distribution"));
 
   AddScattering(module);
+  AddStack(module);
 
   module.def(
       "distribution",

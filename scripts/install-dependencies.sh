@@ -8,7 +8,9 @@
 # the end-to-end test, Qt's Wayland plugin and a compositor to test it on
 # (weston), a D-Bus session with the AT-SPI bus and Python's AT-SPI client
 # (the screen reader test), pybind11, Python's headers and numpy (the Python
-# module; matplotlib draws the manual's plot of a scan), and debootstrap,
+# module; matplotlib draws the manual's plot of a scan), venv, setuptools and
+# wheel (`pip install .` into a virtual environment), mypy (its stubtest
+# checks the module's type stubs), and debootstrap,
 # lintian and curl for the package check. Installs only what is missing; needs root or sudo.
 set -euo pipefail
 
@@ -25,6 +27,7 @@ packages=(
   desktop-file-utils appstream groff-base
   qt6-wayland weston dbus at-spi2-core python3-pyatspi
   pybind11-dev python3-dev python3-numpy python3-matplotlib
+  python3-venv python3-setuptools python3-wheel python3-mypy
   debootstrap lintian curl clang-format git
 )
 

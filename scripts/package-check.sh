@@ -136,6 +136,10 @@ if [[ -n $python_deb ]]; then
     fail "Debian's python3 cannot use the module veltrano"
   [[ $texts$'\t' == "$expected" ]] ||
     fail "the installed module gives '$texts', the build's veltrano-batch '$expected'"
+  in_root python3 -c 'import os, veltrano
+folder = os.path.dirname(veltrano.__file__)
+assert {"__init__.pyi", "py.typed"} <= set(os.listdir(folder)), os.listdir(folder)' ||
+    fail "the installed package veltrano lacks its type stubs or py.typed"
 fi
 
 step "veltrano on the offscreen platform"

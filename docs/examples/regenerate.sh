@@ -197,7 +197,16 @@ printf '50\t28\t1\t58\t1\t1\n' | veltrano-batch --distribution | awk -F'\t' -v c
 b1=$(printf '%s\n' "$initial" | cut -f5)
 for B in 3 4 4.5 5 5.5 6 7 8 9 10 12 14 16 18 20; do
   awk -v B="$B" -v b1="$b1" 'BEGIN { printf "50\t28\t1\t58\t%.6g\t1\n", exp(B - log(B) - b1) }'
-done | veltrano-batch --distribution | awk '
+done > "$scratch/one-over-e.tsv"
+# The prose names the first and the last of these foils, as the table has them.
+awk -F'\t' '
+  NR == 1 { first = $5 }
+  { last = $5 }
+  END {
+    printf "The foils run from %.3g mg/cm² for B = 3 to %.3g g/cm² for B = 20, far\n", first, last / 1000
+    print "from a thin foil: only the ratio matters here."
+  }' "$scratch/one-over-e.tsv" > "$blocks/one-over-e-foils"
+veltrano-batch --distribution < "$scratch/one-over-e.tsv" | awk '
   function after(text, key) { sub("^.*" key, "", text); return text + 0 }
   BEGIN {
     radians = 4 * atan2(1, 1) / 180

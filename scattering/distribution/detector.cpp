@@ -307,14 +307,23 @@ double LateralDisplacementRms(double projectedRmsAngle, double thickness) {
 
 namespace {
 
+// Without spaces or TABs at either end.
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
+
+// "5mm", "5 mm", " 1 m ": a number, then m, cm or mm.
 std::optional<double> ParseLength(std::string_view text) {
+  text = Trimmed(text);
   struct Unit {
     std::string_view suffix;
     double metres;
   };
   for (const Unit unit : {Unit{"mm", 1e-3}, Unit{"cm", 1e-2}, Unit{"m", 1}}) {
     if (!text.ends_with(unit.suffix)) continue;
-    const std::string_view number = text.substr(0, text.size() - unit.suffix.size());
+    const std::string_view number = Trimmed(text.substr(0, text.size() - unit.suffix.size()));
     double value = 0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
     if (number.empty() || error != std::errc() || end != number.data() + number.size())

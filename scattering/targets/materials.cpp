@@ -1,5 +1,7 @@
 #include "scattering/targets/materials.h"
 
+#include "scattering/targets/edit_distance.h"
+
 #include <algorithm>
 #include <array>
 #include <string>
@@ -15,7 +17,7 @@ namespace {
 // at 20 °C and 101.325 kPa with the molar mass M of the formula
 // (R = 8.314462618 J/(mol K)).
 // clang-format off
-constexpr std::array<Material, 23> kMaterials{{
+constexpr std::array<Material, 33> kMaterials{{
     {"water", "H2O|water, liquid", "H2O", 1.0, false, 75.0,
      "NIST (Water, Liquid)"},
     {"air", "dry air|air, dry", "C 0.000124 N 0.755268 O 0.231781 Ar 0.012827", 1.20479e-3, true, 85.7,
@@ -45,7 +47,7 @@ constexpr std::array<Material, 23> kMaterials{{
      "NIST (Plastic Scintillator, Vinyltoluene based)"},
     {"Havar", "", "Co 0.42 Cr 0.195 Ni 0.127 W 0.027 Mo 0.022 Mn 0.016 C 0.002 Fe 0.191", 8.3, false, 0.0,
      "nominal composition and density of the alloy (Hamilton Precision Metals, Havar data sheet)"},
-    {"SS304", "stainless steel 304|stainless-steel-304|steel 304|AISI 304",
+    {"SS304", "stainless steel|stainless steel 304|stainless-steel-304|steel 304|AISI 304",
      "C 0.0004 Si 0.005 P 0.00023 S 0.00015 Cr 0.19 Mn 0.01 Fe 0.70173 Ni 0.0925", 8.0, false, 0.0,
      "PNNL-15870 Rev. 1, Compendium of Material Composition Data (Steel, Stainless 304)"},
     {"brass", "cartridge brass|C26000", "Cu 0.7 Zn 0.3", 8.53, false, 0.0,
@@ -64,6 +66,29 @@ constexpr std::array<Material, 23> kMaterials{{
      "formula; density: ideal gas; I: NIST (Butane)"},
     {"CF4", "tetrafluoromethane|carbon tetrafluoride", "CF4", 3.65846e-3, true, 0.0,
      "formula; density: ideal gas"},
+    {"CsI", "cesium iodide|caesium iodide", "CsI", 4.51, false, 553.1,
+     "NIST (Cesium Iodide)"},
+    {"NaI", "sodium iodide", "NaI", 3.667, false, 452.0,
+     "NIST (Sodium Iodide)"},
+    {"BGO", "bismuth germanate|bismuth germanium oxide|Bi4Ge3O12", "Bi4Ge3O12", 7.13, false, 534.1,
+     "NIST (Bismuth Germanium Oxide)"},
+    {"G10", "G-10|FR4|FR-4|glass epoxy", "SiO2 0.6 C11H12O3 0.4", 1.82, false, 0.0,
+     "a model of the laminate: 60 % glass (as SiO2) and 40 % bisphenol-A epoxy (C11H12O3) by "
+     "mass; density: the specific gravity of NEMA grade G10/FR4 (MIL-I-24768/2 and /27), 1.82"},
+    {"graphite", "", "C", 1.7, false, 78.0,
+     "NIST (Graphite)"},
+    {"amorphous carbon", "carbon", "C", 2.0, false, 78.0,
+     "NIST (Carbon, Amorphous), as NIST's element table gives carbon"},
+    {"diamond", "", "C", 3.515, false, 0.0,
+     "formula; density: CRC Handbook of Chemistry and Physics (diamond); I: carbon's by Bragg's "
+     "rule, 78 eV (ICRU 37)"},
+    {"Ti-6Al-4V", "Ti6Al4V|Ti64|titanium grade 5", "Ti 0.9 Al 0.06 V 0.04", 4.43, false, 0.0,
+     "nominal composition of ASTM B265 grade 5 (5.5-6.75 % Al, 3.5-4.5 % V, balance Ti) and its "
+     "density (ASM Handbook, Vol. 2)"},
+    {"helium", "helium gas", "He", 1.66322e-4, true, 41.8,
+     "NIST (Helium)"},
+    {"Ar/CO2 70/30", "Ar/CO2|ArCO2|Ar-CO2|Ar/CO2 70:30", "Ar0.7C0.3O0.6", 1.71139e-3, true, 0.0,
+     "70 % argon and 30 % carbon dioxide by volume; density: ideal gas"},
 }};
 // clang-format on
 
@@ -109,6 +134,38 @@ const Material* FindMaterial(std::string_view name) {
                                       [](const std::pair<std::string, const Material*>& entry,
                                          const std::string& key) { return entry.first < key; });
   return found != names.end() && found->first == lower ? found->second : nullptr;
+}
+
+}  // namespace veltrano::targets
+
+namespace veltrano::targets {
+
+std::string NearestMaterialNames(std::span<const std::string_view> words) {
+  size_t best = std::string::npos;
+  std::vector<const Material*> nearest;
+  std::string typed;
+  for (size_t k = 0; k < words.size() && k < 4; ++k) {
+    if (k > 0) typed += ' ';
+    typed += Lowered(words[k]);
+    if (typed.size() > kLongestName) break;
+    for (const auto& [name, material] : Names()) {
+      const size_t distance = EditDistance(typed, name);
+      if (distance == 0 || distance > SuggestionTolerance(std::min(typed.size(), name.size())))
+        continue;
+      if (distance < best) {
+        best = distance;
+        nearest.clear();
+      }
+      if (distance == best && std::find(nearest.begin(), nearest.end(), material) == nearest.end())
+        nearest.push_back(material);
+    }
+  }
+  std::string names;
+  for (size_t i = 0; i < nearest.size() && i < 3; ++i) {
+    if (i > 0) names += i + 1 == std::min<size_t>(nearest.size(), 3) ? " or " : ", ";
+    names += nearest[i]->name;
+  }
+  return names;
 }
 
 }  // namespace veltrano::targets

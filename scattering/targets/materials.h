@@ -2,6 +2,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace veltrano::targets {
@@ -24,5 +25,12 @@ std::span<const Material> Materials();
 // The material whose name or alias is `name`, compared without regard to
 // case (ASCII); nullptr when there is none.
 const Material* FindMaterial(std::string_view name);
+
+// The names of the materials nearest to a mistyped name, for a message:
+// "Kapton", "PE or PP"; "" when none is near. `words` are the text's words
+// from where the name begins; the name may take one or more of them
+// ("stainles steel"). Near means a few letters added, dropped, changed or
+// swapped (fewer for short names), without regard to case.
+std::string NearestMaterialNames(std::span<const std::string_view> words);
 
 }  // namespace veltrano::targets

@@ -192,14 +192,20 @@ std::vector<Quantity> ParseQuantities(std::string_view whole, const std::vector<
   std::vector<Quantity> quantities;
   for (size_t i = first; i < words.size(); ++i) {
     const Word& word = words[i];
-    const size_t numberLength = NumberPrefixLength(word.text);
+    // A sign is read for every quantity ("-20 C"); only a temperature in
+    // Celsius can be below zero, and the check below says so for the rest.
+    const bool negative = word.text.starts_with('-');
+    const size_t sign = (negative || word.text.starts_with('+')) ? 1 : 0;
+    const size_t digits = NumberPrefixLength(word.text.substr(sign));
+    const size_t numberLength = digits == 0 ? 0 : sign + digits;
     if (numberLength == 0)
       Fail(whole, word.offset,
            "unexpected '" + std::string(word.text) +
                "': expected a density, pressure or temperature");
-    const std::optional<double> number = ParseDecimal(word.text.substr(0, numberLength));
+    std::optional<double> number = ParseDecimal(word.text.substr(sign, digits));
     if (!number)
       Fail(whole, word.offset, "the number '" + std::string(word.text) + "' is out of range");
+    if (negative) number = -*number;
     std::string_view unit = word.text.substr(numberLength);
     size_t unitOffset = word.offset + numberLength;
     if (unit.empty()) {
@@ -210,9 +216,20 @@ std::vector<Quantity> ParseQuantities(std::string_view whole, const std::vector<
       unitOffset = words[i].offset;
     }
     const UnitFactor* factor = FindUnit(unit);
-    if (!factor)
+    if (!factor) {
+      // A mistyped material within a mixture ("H 0.5 polyethylen 0.5") is
+      // read as far as here.
+      std::vector<std::string_view> rest;
+      for (size_t k = i; k < words.size(); ++k) rest.push_back(words[k].text);
+      if (unit.data() == words[i].text.data()) {
+        const std::string nearest = NearestMaterialNames(rest);
+        if (!nearest.empty())
+          Fail(whole, unitOffset,
+               "unknown unit or name '" + std::string(unit) + "'; did you mean " + nearest + "?");
+      }
       Fail(whole, unitOffset,
            "unknown unit '" + std::string(unit) + "': " + std::string(kUnitHelp));
+    }
     for (const Quantity& earlier : quantities)
       if (earlier.kind == factor->kind) Fail(whole, word.offset, "this quantity is given twice");
     const double value = factor->kind == QuantityKind::kTemperature ? *number + factor->factor
@@ -235,29 +252,52 @@ bool LooksLikeComponent(std::string_view word) {
   return (!word.empty() && IsUpper(word.front())) || FindMaterial(word);
 }
 
+// Can a word be a mass fraction: a number not above 1?
+bool CanBeFraction(const Word& word) {
+  const std::optional<double> value = ParseDecimal(word.text);
+  return value && *value <= 1.0;
+}
+
 // Is words[i] a bare number that is a mass fraction? It is when it ends the
-// text or the next word names a part of a mixture; "C 0.002" after a fraction
-// is carbon, "… 300 K" a temperature.
+// text or the next word names a part of a mixture. "Pa", "K" and "C" are
+// elements as well as units: after a number they are a gas's pressure or
+// temperature ("Ar 1000 Pa 300 K") unless the numbers on both sides of them
+// can be mass fractions ("H 0.085 C 0.915", "U 0.5 Pa 0.5").
 bool IsMassFraction(const std::vector<Word>& words, size_t i) {
   if (i >= words.size() || !ParseDecimal(words[i].text)) return false;
   if (i + 1 >= words.size()) return true;
   const std::string_view after = words[i + 1].text;
   if (StartsWithNumber(after)) return true;  // a density follows
-  if (LooksLikeComponent(after) && i + 2 < words.size() && ParseDecimal(words[i + 2].text))
-    return true;
-  return !FindUnit(after) && LooksLikeComponent(after);
+  if (!LooksLikeComponent(after)) return false;
+  if (!FindUnit(after)) return true;
+  return CanBeFraction(words[i]) && i + 2 < words.size() && CanBeFraction(words[i + 2]);
 }
 
-// The longest run of words (up to four) from the start that names a material.
-std::pair<const Material*, size_t> LeadingMaterial(const std::vector<Word>& words) {
+// The longest run of words (up to four) from words[first] that names a
+// material, and how many words it takes.
+std::pair<const Material*, size_t> MaterialAt(const std::vector<Word>& words, size_t first) {
   std::string name;
   std::pair<const Material*, size_t> found{nullptr, 0};
-  for (size_t k = 0; k < words.size() && k < 4; ++k) {
+  for (size_t k = 0; first + k < words.size() && k < 4; ++k) {
     if (k > 0) name += ' ';
-    name += words[k].text;
+    name += words[first + k].text;
     if (const Material* material = FindMaterial(name)) found = {material, k + 1};
   }
   return found;
+}
+
+// A formula word; where it is none, the message offers the named materials
+// nearest to the words from words[first] ("Kaptn": did you mean Kapton?).
+Counts ParseFormulaOrName(std::string_view whole, const std::vector<Word>& words, size_t first) {
+  try {
+    return ParseFormula(whole, words[first].text, words[first].offset);
+  } catch (const InputError& error) {
+    std::vector<std::string_view> texts;
+    for (size_t k = first; k < words.size() && k < first + 4; ++k) texts.push_back(words[k].text);
+    const std::string nearest = NearestMaterialNames(texts);
+    if (nearest.empty()) throw;
+    throw InputError(error.Fault() + "; did you mean " + nearest + "?", error.Column());
+  }
 }
 
 Target ReadTarget(std::string_view text, bool namedMaterials);
@@ -321,25 +361,37 @@ Target ReadTarget(std::string_view text, bool namedMaterials) {
   std::optional<long double> molarMass;  // of one formula unit, for an ideal gas
   const Element* singleElement = nullptr;
 
-  const auto [material, materialWords] =
-      namedMaterials ? LeadingMaterial(words) : std::pair<const Material*, size_t>{nullptr, 0};
+  const auto [leading, leadingWords] =
+      namedMaterials ? MaterialAt(words, 0) : std::pair<const Material*, size_t>{nullptr, 0};
+  // "water 0.5 Mylar 0.5" is a mixture that begins with a material.
+  const Material* material = leading && !IsMassFraction(words, leadingWords) ? leading : nullptr;
   if (material) {
     target.material = material;
     const Target& composition = CompositionOf(*material);
     target.mixture = composition.mixture;
     for (const TargetComponent& component : composition.components)
       tallies[component.element].rounded.push_back(component.atoms);
-    next = materialWords;
-  } else if (IsMassFraction(words, 1)) {
+    next = leadingWords;
+  } else if (IsMassFraction(words, leading ? leadingWords : 1)) {
     target.mixture = true;
     ExactDecimal total;
-    for (next = 0; next < words.size() && !StartsWithNumber(words[next].text); next += 2) {
-      const Word& name = words[next];
-      if (!IsMassFraction(words, next + 1))
-        Fail(text,
-             next + 1 < words.size() ? words[next + 1].offset : name.offset + name.text.size(),
-             "'" + std::string(name.text) + "' needs its mass fraction after it");
-      const Word& share = words[next + 1];
+    size_t partCount = 0;
+    for (next = 0; next < words.size() && !StartsWithNumber(words[next].text); ++partCount) {
+      // A part is a named material (of one or more words) or a formula.
+      const auto [named, nameWords] =
+          namedMaterials ? MaterialAt(words, next) : std::pair<const Material*, size_t>{nullptr, 0};
+      const size_t at = next + (named ? nameWords : 1);
+      const Word& last = words[at - 1];
+      const std::string name(
+          text.substr(words[next].offset, last.offset + last.text.size() - words[next].offset));
+      if (!IsMassFraction(words, at)) {
+        if (!named) ParseFormulaOrName(text, words, next);  // an unknown name says so first
+        Fail(text, at < words.size() ? words[at].offset : last.offset + last.text.size(),
+             "'" + name + "' needs its mass fraction after it");
+      }
+      const Word& share = words[at];
+      const size_t nameOffset = words[next].offset;
+      next = at + 1;
       const std::optional<ExactDecimal> fraction = ExactDecimal::Parse(share.text);
       if (!fraction)
         Fail(text, share.offset,
@@ -348,8 +400,7 @@ Target ReadTarget(std::string_view text, bool namedMaterials) {
       const std::optional<ExactDecimal> sum = total.Plus(*fraction);
       if (!sum) Fail(text, share.offset, "the mass fractions are too large");
       total = *sum;
-      const Material* named = namedMaterials ? FindMaterial(name.text) : nullptr;
-      const Counts counts = named ? Counts{} : ParseFormula(text, name.text, name.offset);
+      const Counts counts = named ? Counts{} : ParseFormulaOrName(text, words, at - 1);
       if (!named && counts.size() >= 1 &&
           std::all_of(counts.begin(), counts.end(),
                       [&](const auto& c) { return c.first == counts.front().first; })) {
@@ -362,7 +413,7 @@ Target ReadTarget(std::string_view text, bool namedMaterials) {
         parts = CompositionOf(*named).components;
       } else {
         Tallies own;
-        for (const auto& [element, n] : counts) AddExact(own, element, n, text, name.offset);
+        for (const auto& [element, n] : counts) AddExact(own, element, n, text, nameOffset);
         parts = ComponentsOf(own, false);
       }
       long double mass = 0.0L;
@@ -371,16 +422,16 @@ Target ReadTarget(std::string_view text, bool namedMaterials) {
       for (const TargetComponent& part : parts)
         tallies[part.element].rounded.push_back(fraction->Value() * part.atoms / mass);
     }
-    if (next == 2 && next == words.size())
-      Fail(text, words[1].offset,
-           "the number '" + std::string(words[1].text) + "' needs a unit (" +
+    if (partCount == 1 && next == words.size())
+      Fail(text, words[next - 1].offset,
+           "the number '" + std::string(words[next - 1].text) + "' needs a unit (" +
                std::string(kUnitHelp) + "), or the mixture more than one component");
     if (std::fabs(static_cast<double>(total.Value()) - 1.0) > kMassFractionTolerance)
       Fail(text, words.front().offset,
            "the mass fractions add up to " + std::to_string(static_cast<double>(total.Value())) +
                ", not 1 (within 1e-4)");
   } else {
-    const Counts counts = ParseFormula(text, words.front().text, words.front().offset);
+    const Counts counts = ParseFormulaOrName(text, words, 0);
     for (const auto& [element, n] : counts)
       AddExact(tallies, element, n, text, words.front().offset);
     molarMass = MolarMass(counts);

@@ -64,6 +64,21 @@ foreach(bad "1m" "1m,5" "-1m,5mm" "1m,5mmx" "1km,5mm" "1m,0mm")
   expect_run("bad detector ${bad}" "" "" 2 ${BATCH} --distribution --detector ${bad})
 endforeach()
 expect_run("detector without distribution" "" "" 2 ${BATCH} --detector 1m,5mm)
+expect_run("detector with spaces" "50\t28\t1\t58\t1\t1\n" "*" 0
+  ${BATCH} --distribution --detector "1 m, 10 mm x 20 mm")
+if(NOT last_out MATCHES "\n# detector: L=1 m, aperture=rectangle 0.01 m x 0.02 m, on=0.99")
+  message(FATAL_ERROR "detector with spaces not read: ${last_out}")
+endif()
+
+# A mistyped option is answered with the one meant.
+expect_run("near option" "" "" 2 ${BATCH} --target)
+if(NOT last_err MATCHES "unknown argument --target; did you mean --targets\\?")
+  message(FATAL_ERROR "no suggestion: ${last_err}")
+endif()
+expect_run("far option" "" "" 2 ${BATCH} --frobnicate)
+if(last_err MATCHES "did you mean")
+  message(FATAL_ERROR "a suggestion for a far option: ${last_err}")
+endif()
 
 expect_run("help" "" "*" 0 ${BATCH} --help)
 foreach(word "--decimal-separator" "--group-separator" "TAB" "LC_NUMERIC" "--distribution"

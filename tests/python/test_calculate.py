@@ -92,8 +92,10 @@ class ResultValues(unittest.TestCase):
                 result = veltrano.calculate(*texts_for(fields, ","), decimal=",")
             except ValueError:
                 continue
-            for text, value, exact in zip(result.texts, result.values, result.exact):
+            for box, text, value, exact in zip(veltrano.RESULT_NAMES, result.texts,
+                                               result.values, result.exact):
                 with self.subTest(case=name, text=text):
+                    self.assertEqual(getattr(result, box), value)
                     if text == "":
                         self.assertIsNone(value)
                         self.assertIsNone(exact)

@@ -12,7 +12,7 @@ def stub_names(tree):
     names = {}
     for node in tree.body:
         if isinstance(node, (ast.FunctionDef, ast.ClassDef)):
-            names[node.name] = node
+            names.setdefault(node.name, node)  # an overload's first declaration
         elif isinstance(node, ast.AnnAssign):
             names[node.target.id] = node
         elif isinstance(node, ast.Assign):
@@ -23,7 +23,7 @@ def stub_names(tree):
 
 class Stubs(unittest.TestCase):
     def setUp(self):
-        path = os.path.join(os.path.dirname(veltrano.__file__), "veltrano.pyi")
+        path = os.path.join(os.path.dirname(veltrano.__file__), "__init__.pyi")
         with open(path, encoding="utf-8") as stub:
             self.stubs = stub_names(ast.parse(stub.read()))
 
@@ -44,6 +44,14 @@ class Stubs(unittest.TestCase):
                     if name == "Result" or member not in ("keys", "values", "items", "get"):
                         self.assertIn(member, stub_members)
                     self.assertTrue(getattr(cls, member).__doc__)
+
+    def test_stubs_carry_the_modules_docstrings(self):
+        for name, node in self.stubs.items():
+            if isinstance(node, (ast.FunctionDef, ast.ClassDef)):
+                with self.subTest(name=name):
+                    doc = ast.get_docstring(node)
+                    self.assertTrue(doc)
+                    self.assertIn(doc.split("\n")[0], getattr(veltrano, name).__doc__)
 
     def test_stubs_name_nothing_the_module_lacks(self):
         for name in self.stubs:

@@ -6,6 +6,8 @@ import subprocess
 import unittest
 import warnings
 
+import numpy
+
 import veltrano
 from batch_reference import SEPARATORS
 
@@ -73,6 +75,48 @@ class TargetsMatchBatch(unittest.TestCase):
             warnings.simplefilter("error")
             with self.assertRaises(UserWarning):
                 veltrano.target_inputs("7Be", "50 MeV", "Ni", "1 mg/cm2")
+
+
+
+class VectorisedTargets(unittest.TestCase):
+    """calculate_target over arrays of energies and thicknesses: each element
+    is the scalar call's, numbers are MeV and mg/cm^2."""
+
+    def assert_elements_are_the_scalar_calls(self, energies, thicknesses, decimal="."):
+        many = veltrano.calculate_target("p", energies, "Ni", thicknesses, decimal=decimal)
+        grid = numpy.broadcast(numpy.asarray(energies, dtype=object),
+                               numpy.asarray(thicknesses, dtype=object))
+        self.assertEqual(many["theta"].shape, grid.shape)
+        for index, (energy, thickness) in zip(numpy.ndindex(grid.shape), grid):
+            one = veltrano.calculate_target("p", energy, "Ni", thickness, decimal=decimal)
+            with self.subTest(energy=energy, thickness=thickness):
+                for box, value in zip(veltrano.RESULT_NAMES, one.values):
+                    got = many[box][index]
+                    if value is None:
+                        self.assertTrue(numpy.isnan(got))
+                    else:
+                        self.assertEqual(got, value)
+                self.assertEqual(many["messages"][index[0]][index[1]], one.messages)
+
+    def test_texts_and_numbers_broadcast(self):
+        # The second thickness is too thin for the chain (b < 1: "inny blad").
+        self.assert_elements_are_the_scalar_calls([["10 MeV"], [50]], ["1 mg/cm2", 2e-5, "3 um"])
+        self.assert_elements_are_the_scalar_calls(numpy.array([[20.0], [0.5]]),
+                                                  numpy.array([1.0, 0.25]), decimal=",")
+
+    def test_numbers_are_mev_and_mg_per_cm2(self):
+        by_number = veltrano.calculate_target("p", 50, "Ni", numpy.float64(1.5))
+        by_text = veltrano.calculate_target("p", "50 MeV", "Ni", "1.5 mg/cm2")
+        self.assertIsInstance(by_number, veltrano.Result)
+        self.assertEqual(by_number.texts, by_text.texts)
+        self.assertEqual(by_number.theta, by_text.theta)
+
+    def test_an_unreadable_element_raises_the_fields_error(self):
+        with self.assertRaises(ValueError) as raised:
+            veltrano.calculate_target("p", ["50 MeV", "-5 MeV"], "Ni", "1 mg/cm2")
+        with self.assertRaises(ValueError) as alone:
+            veltrano.calculate_target("p", "-5 MeV", "Ni", "1 mg/cm2")
+        self.assertEqual(str(raised.exception), str(alone.exception))
 
 
 if __name__ == "__main__":

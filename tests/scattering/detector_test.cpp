@@ -235,3 +235,41 @@ TEST(SpotRadii, BeyondAQuarterTurnAreInfinite) {
 
 }  // namespace
 }  // namespace veltrano
+
+namespace veltrano {
+namespace {
+
+// The option's text: lengths with their units, spaces allowed around them.
+TEST(DetectorText, IsReadWithOrWithoutSpaces) {
+  struct Case {
+    const char* text;
+    double distance, radius, width, height;  // metres; radius 0 for a rectangle
+  } const cases[] = {
+      {"1m,5mm", 1, 5e-3, 0, 0},
+      {"1 m,5 mm", 1, 5e-3, 0, 0},
+      {" 1 m , 5 mm ", 1, 5e-3, 0, 0},
+      {"50cm,10mmx20mm", 0.5, 0, 10e-3, 20e-3},
+      {"50 cm, 10 mm x 20 mm", 0.5, 0, 10e-3, 20e-3},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    const std::optional<Detector> detector = ParseDetector(c.text, error);
+    ASSERT_TRUE(detector) << c.text << ": " << error;
+    EXPECT_EQ(detector->distance, c.distance) << c.text;
+    const bool circle = c.radius > 0;
+    EXPECT_EQ(detector->aperture.shape,
+              circle ? Aperture::Shape::kCircle : Aperture::Shape::kRectangle)
+        << c.text;
+    EXPECT_EQ(detector->aperture.radius, c.radius) << c.text;
+    EXPECT_EQ(detector->aperture.width, c.width) << c.text;
+    EXPECT_EQ(detector->aperture.height, c.height) << c.text;
+  }
+  for (const char* refused : {"1 m", "1 m,5", "1 m,5 m m", "1 m,-5 mm", "m,5 mm", "1 m,5 mmx"}) {
+    std::string error;
+    EXPECT_FALSE(ParseDetector(refused, error)) << refused;
+    EXPECT_FALSE(error.empty()) << refused;
+  }
+}
+
+}  // namespace
+}  // namespace veltrano

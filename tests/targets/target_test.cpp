@@ -86,7 +86,38 @@ INSTANTIATE_TEST_SUITE_P(
                                 "Ar 0.012827 O 0.2 O 0.031781 N 0.755268 C 1.24e-4"},
                       std::pair{"CD2", "D2C"}, std::pair{"HD", "DH"}, std::pair{"mylar", "MYLAR"},
                       std::pair{"Mylar", "C10H8O4 1.4 g/cm3"}, std::pair{"PMMA", "Perspex"},
-                      std::pair{"stainless steel 304", "SS304"}));
+                      std::pair{"stainless steel 304", "SS304"},
+                      std::pair{"stainless steel", "SS304"}, std::pair{"carbon", "C"},
+                      // A mixture may begin with a named material.
+                      std::pair{"water 0.5 Mylar 0.5", "H2O 0.5 C10H8O4 0.5"},
+                      std::pair{"C2H4 0.5 Mylar 0.5", "polyethylene 0.5 Mylar 0.5"},
+                      std::pair{"stainless steel 0.25 Ti-6Al-4V 0.75",
+                                "Ti-6Al-4V 0.75 SS304 0.25"}));
+
+// "Pa", "K" and "C" after a number: the pressure and temperature of a gas,
+// unless both numbers around them can be mass fractions.
+TEST(Target, PressureAndTemperatureUnitsAreNotElementsAfterANumber) {
+  constexpr double kArgon = 1.66201e-3;  // g/cm³ at 20 °C and 1013.25 hPa
+  struct Case {
+    const char* text;
+    double density;
+  } const cases[] = {
+      {"Ar 1000 Pa 300 K", kArgon * 1000 / 101325 * 293.15 / 300},
+      {"Ar 1 atm -20 C", kArgon * 293.15 / 253.15},
+      {"Ar 1 Pa 300 K", kArgon / 101325 * 293.15 / 300},
+      {"Ar 1 atm +20 C", kArgon},
+  };
+  for (const Case& c : cases) {
+    const Target target = ParseTarget(c.text);
+    EXPECT_FALSE(target.mixture) << c.text;
+    ASSERT_TRUE(target.density) << c.text;
+    EXPECT_NEAR(*target.density, c.density, 1e-15 * c.density) << c.text;
+  }
+  const Target uranium = ParseTarget("U 0.5 Pa 0.5");
+  ASSERT_EQ(uranium.components.size(), 2u);
+  EXPECT_EQ(uranium.components[0].element->symbol, "Pa");
+  EXPECT_EQ(ParseTarget("H 0.085 C 0.915").components.size(), 2u);
+}
 
 TEST(Target, WaterIsMadeOfTwoHydrogenAndOneOxygen) {
   const Target water = ParseTarget("water");
@@ -179,8 +210,14 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"Mylar 0 g/cm3", 7, "density must be above zero"},
         FaultCase{"Mylar 1.4 g/cm3 1.3 g/cm3", 17, "given twice"},
         FaultCase{"air 0 mbar", 5, "pressure must be above zero"},
-        FaultCase{"air 1 bar -300 C", 11, "unexpected"},
-        FaultCase{"air 1 bar -274 K", 11, "unexpected"},
+        FaultCase{"air 1 bar -300 C", 11, "absolute temperature must be above zero"},
+        FaultCase{"air 1 bar -274 K", 11, "absolute temperature must be above zero"},
+        FaultCase{"air -1 bar", 5, "pressure must be above zero"},
+        FaultCase{"Kaptn", 1, "unknown element symbol 'Ka'; did you mean Kapton?"},
+        FaultCase{"Mylr 12 um", 1, "did you mean Mylar?"},
+        FaultCase{"stainles steel", 1, "did you mean SS304?"},
+        FaultCase{"H 0.5 polyethylen 0.5", 7, "did you mean polyethylene?"},
+        FaultCase{"water 0.5 Mylar", 16, "'Mylar' needs its mass fraction"},
         FaultCase{"air 1 bar 0 K", 11, "temperature must be above zero"},
         FaultCase{"Au 1 bar", 4, "only to gases"},
         FaultCase{"air 1.2e-3 g/cm3 1 bar", 18, "either a density or a pressure"},
