@@ -32,8 +32,8 @@ QString PythonNumber(double value) {
 
 QString PythonMark(const char* label, double x, const char* style, const char* colour) {
   return QStringLiteral("    (%1, %2, \"%3\", \"%4\"),\n")
-      .arg(PythonString(QString::fromUtf8(label)), PythonNumber(x),
-           QString::fromLatin1(style), QString::fromLatin1(colour));
+      .arg(PythonString(QString::fromUtf8(label)), PythonNumber(x), QString::fromLatin1(style),
+           QString::fromLatin1(colour));
 }
 
 QString Table(const ScriptFigure& figure) {
@@ -47,9 +47,8 @@ QString Table(const ScriptFigure& figure) {
       "share_within\tshare_beyond\n");
   for (qsizetype i = 0; i < curves.density.size(); ++i) {
     QStringList row{PythonNumber(curves.density[i].x()), PythonNumber(curves.density[i].y())};
-    for (const QList<QPointF>* curve : {&curves.moliere, &curves.gaussian,
-                                        &curves.singleScattering, &curves.shareWithin,
-                                        &curves.shareBeyond})
+    for (const QList<QPointF>* curve : {&curves.moliere, &curves.gaussian, &curves.singleScattering,
+                                        &curves.shareWithin, &curves.shareBeyond})
       row << PythonNumber(at(*curve, i));
     table += row.join(u'\t') + u'\n';
   }
@@ -62,8 +61,7 @@ QString Script(const ScriptFigure& figure, const QString& tableName) {
   if (curves.formTheta) marks += PythonMark("form's θ", *curves.formTheta, "--", "#9e9e9e");
   if (curves.oneOverE) marks += PythonMark("1/e angle", *curves.oneOverE, ":", "#6a1b9a");
   if (figure.cone) marks += PythonMark("cone", *figure.cone, "-", "#00838f");
-  for (double edge : figure.apertureEdges)
-    marks += PythonMark("detector", edge, "--", "#5d4037");
+  for (double edge : figure.apertureEdges) marks += PythonMark("detector", edge, "--", "#5d4037");
   QString script = QStringLiteral(R"py(#!/usr/bin/env python3
 """Redraws the angular distribution from the table beside this script.
 
