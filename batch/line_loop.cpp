@@ -9,6 +9,23 @@
 
 namespace veltrano::batch {
 
+namespace {
+
+// The block with "# foil: <request>" after its leading comment lines (the
+// "# line N: …" line, and the detector's).
+std::string WithRequestLine(const std::string& block, const std::string& request) {
+  if (request.empty()) return block;
+  size_t end = 0;
+  while (block.compare(end, 2, "# ") == 0) {
+    const size_t newline = block.find('\n', end);
+    if (newline == std::string::npos) return block;
+    end = newline + 1;
+  }
+  return block.substr(0, end) + "# foil: " + request + '\n' + block.substr(end);
+}
+
+}  // namespace
+
 int RunLines(std::istream& in, std::ostream& out, std::ostream& err, BatchOutput output,
              ControlCharacters controls, const std::optional<Detector>& detector,
              const LineCalculator& calculate) {
@@ -38,10 +55,13 @@ int RunLines(std::istream& in, std::ostream& out, std::ostream& err, BatchOutput
     if (!calculation.outcome) {
       err << "veltrano-batch: line " << lineNumber << ": "
           << EscapeControlCharacters(calculation.problem) << "\n";
-      if (distribution)
-        WriteDistributionBlock(block, lineNumber, std::nullopt, calculation.problem);
-      else
+      if (distribution) {
+        std::ostringstream table;
+        WriteDistributionBlock(table, lineNumber, std::nullopt, calculation.problem);
+        block << WithRequestLine(table.str(), calculation.request);
+      } else {
         block << '\n';
+      }
       write(block.str());
       status = 1;
       continue;
@@ -50,8 +70,10 @@ int RunLines(std::istream& in, std::ostream& out, std::ostream& err, BatchOutput
       std::string failure;
       const std::optional<DistributionSource> source =
           DistributionSourceOf(*calculation.outcome, failure);
-      WriteDistributionBlock(block, lineNumber, source, failure, detector,
+      std::ostringstream table;
+      WriteDistributionBlock(table, lineNumber, source, failure, detector,
                              calculation.foilThicknessMetres);
+      block << WithRequestLine(table.str(), calculation.request);
       write(block.str());
     } else {
       write(calculation.resultsPrefix + OutcomeLine(*calculation.outcome) + '\n');

@@ -24,6 +24,9 @@ struct LineCalculation {
   std::string resultsPrefix;                  // written before OutcomeLine in a results line
   std::vector<std::string> notes;             // told on `err` before the line's outcome
   std::optional<double> foilThicknessMetres;  // where known: σx on the detector line
+  // What the line asks for in words ("projectile=p, energy=50 MeV, …"), as
+  // a "# foil: …" line of its distribution block; "" for none.
+  std::string request;
 };
 
 using LineCalculator = std::function<LineCalculation(std::string_view line)>;
@@ -34,7 +37,8 @@ using LineCalculator = std::function<LineCalculation(std::string_view line)>;
 // outcome, go to `err` as "veltrano-batch: line N: [note: ]..." with control
 // characters escaped. On `out` each line gets its results line (prefix, then
 // OutcomeLine) or, with kDistribution, its block (WriteDistributionBlock,
-// blocks separated by two empty lines); a line that cannot be read gets an
+// blocks separated by two empty lines, the request's "# foil: …" line after
+// the block's leading comment lines); a line that cannot be read gets an
 // empty line, or a block saying why. Line numbers count every input line.
 // `out` is written through EscapeControlCharacters when `controls` says so,
 // and flushed at the end. Returns 0, or 1 when any line could not be read.

@@ -146,10 +146,11 @@ fields, projectile, energy, target and thickness, e.g.
               ("12C", "238U 92+")
   energy      MeV, GeV, keV, or MeV/u (per u of the projectile's mass)
   target      an element ("Au"), a formula ("C10H8O4", "Ca5(PO4)3F", "CD2"),
-              mass fractions ("H 0.111894 O 0.888106") or a named material
-              (water, air, Mylar, Kapton, Havar, P10, ...), optionally with a
-              density ("1.39 g/cm3"), and for a gas a pressure and temperature
-              ("P10 500 mbar 25 C")
+              mass fractions ("H 0.111894 O 0.888106", "water 0.5 Mylar 0.5")
+              or a named material (water, air, Mylar, Kapton, Havar, CsI,
+              BGO, G10, P10, ...), optionally with a density ("1.39 g/cm3"),
+              and for a gas a pressure and temperature ("P10 500 mbar 25 C",
+              "Ar 1000 Pa -20 C")
   thickness   mg/cm2, g/cm2, ug/cm2, or a length (um, nm, mm, cm) with the
               target's density
 Each output line starts with the six inputs the form would be given
@@ -163,6 +164,9 @@ note on standard error says so ("note: the beam loses 12 % of its energy in
 this foil: the thin-foil theory assumes it keeps it"), and where the beam
 stops inside it, a warning says where ("note: 5 MeV alpha stop inside 1 mm
 of Al, about 25 um in"); the line is still computed as the form would.
+With --distribution, each block names its line's request after its first
+line (and the detector's): "# foil: projectile=p, energy=50 MeV, target=Ni,
+thickness=1 mg/cm2".
 
 Energy loss (--energy-loss): lines as for --targets; after a '#' header
 line naming the columns, one line per input: the four fields, then

@@ -173,31 +173,22 @@ std::string Number(double value) {
   return text;
 }
 
-std::string Number(const std::optional<double>& value, double scale = 1) {
-  return value ? Number(*value * scale) : std::string();
-}
-
-constexpr int kColumns = 18;  // after "what", before the messages
-
-std::string Row(const std::string& what, const std::vector<std::string>& values,
-                const std::vector<std::string>& messages) {
-  std::string row = what;
-  for (int i = 0; i < kColumns; ++i)
-    row += '\t' + (i < static_cast<int>(values.size()) ? values[i] : std::string());
-  row += '\t';
-  for (std::size_t i = 0; i < messages.size(); ++i) row += (i ? " | " : "") + messages[i];
-  return row + '\n';
-}
-
 }  // namespace
 
-std::string StackHeader() {
-  return "# what\tT_in_MeV\tT_out_MeV\tdE_MeV\tsigma_E_MeV\tx_over_X0\tchi_c_rad\tB\t"
-         "theta_1e_deg\ttheta0_mrad\thighland_theta0_mrad\tsigma_x_m\ton\tr50_m\tr68_m\tr90_m\t"
-         "r95_m\tr99_m\tform_theta_deg\tmessages";
+std::vector<std::string> StackColumnNames() {
+  return {"T_in_MeV",  "T_out_MeV", "dE_MeV",        "sigma_E_MeV", "x_over_X0",
+          "chi_c_rad", "B",         "theta_1e_deg",  "theta0_mrad", "highland_theta0_mrad",
+          "sigma_x_m", "on",        "r50_m",         "r68_m",       "r90_m",
+          "r95_m",     "r99_m",     "form_theta_deg"};
 }
 
-std::string StackLines(std::string_view line) {
+std::string StackHeader() {
+  std::string header = "# what";
+  for (const std::string& name : StackColumnNames()) header += '\t' + name;
+  return header + "\tmessages";
+}
+
+std::vector<StackRow> StackRows(std::string_view line) {
   const StackLine parsed = ParseStackLine(line);
   stack::StackResult result;
   try {
@@ -205,47 +196,66 @@ std::string StackLines(std::string_view line) {
   } catch (const energy_loss::EnergyLossError& error) {
     throw targets::InputError(std::string("energy: ") + error.what(), 0);
   }
-  std::string out;
+  std::vector<StackRow> rows;
   for (std::size_t i = 0; i < result.layers.size(); ++i) {
     const stack::LayerPassage& p = result.layers[i];
-    std::vector<std::string> values{Number(p.entranceEnergy), p.stops ? "" : Number(p.exitEnergy),
-                                    Number(p.energyLost), p.stops ? "" : Number(p.energySpread),
-                                    Number(p.xOverX0)};
-    std::vector<std::string> notes;
-    if (p.stops) notes.push_back("stops " + Number(p.stopDepth) + " g/cm2 in");
-    out += Row("layer " + std::to_string(i + 1), values, notes);
+    StackRow row{"layer " + std::to_string(i + 1), {}, {}};
+    row.values[0] = p.entranceEnergy;
+    if (!p.stops) row.values[1] = p.exitEnergy;
+    row.values[2] = p.energyLost;
+    if (!p.stops) row.values[3] = p.energySpread;
+    row.values[4] = p.xOverX0;
+    if (p.stops) row.messages.push_back("stops " + Number(p.stopDepth) + " g/cm2 in");
+    rows.push_back(std::move(row));
   }
-  std::vector<std::string> values(kColumns);
+  StackRow summary{"stack", {}, {}};
   if (result.scattering) {
     const moliere_bethe::ScatteringResult& m = *result.scattering;
     double xOverX0 = 0;
     for (const stack::LayerPassage& p : result.layers) xOverX0 += p.xOverX0;
-    values[0] = Number(parsed.request.kineticEnergyMeV);
-    values[1] = Number(result.layers.back().exitEnergy);
-    values[2] = Number(parsed.request.kineticEnergyMeV - result.layers.back().exitEnergy);
-    values[3] = Number(result.layers.back().energySpread);
-    values[4] = Number(xOverX0);
-    values[5] = Number(m.chiC);
-    values[6] = Number(m.B);
-    values[7] = Number(m.theta1e, 180 / std::numbers::pi);
-    values[8] = Number(m.theta0, 1e3);
-    values[9] = Number(m.highlandTheta0, 1e3);
-    if (result.moments) values[10] = Number(std::sqrt(result.moments->a2));
+    const auto scaled = [](const std::optional<double>& value, double scale) {
+      return value ? std::optional<double>(*value * scale) : std::nullopt;
+    };
+    auto& v = summary.values;
+    v[0] = parsed.request.kineticEnergyMeV;
+    v[1] = result.layers.back().exitEnergy;
+    v[2] = parsed.request.kineticEnergyMeV - result.layers.back().exitEnergy;
+    v[3] = result.layers.back().energySpread;
+    v[4] = xOverX0;
+    v[5] = m.chiC;
+    v[6] = m.B;
+    v[7] = scaled(m.theta1e, 180 / std::numbers::pi);
+    v[8] = scaled(m.theta0, 1e3);
+    v[9] = scaled(m.highlandTheta0, 1e3);
+    if (result.moments) v[10] = std::sqrt(result.moments->a2);
     if (parsed.aperture && m.B && m.theta1e && result.momentsAtBack) {
       const AngularDistribution distribution(m.chiC, *m.B);
       const stack::SpotWithSpread spot(
           distribution,
           stack::SpotGeometryOf(*result.momentsAtBack, *parsed.request.detectorDistanceMetres));
       if (parsed.aperture->shape == Aperture::Shape::kCircle)
-        values[11] = Number(spot.ShareWithin(parsed.aperture->radius));
+        v[11] = spot.ShareWithin(parsed.aperture->radius);
       else
         result.messages.push_back("the share on a rectangle with the displacement is not computed");
-      for (std::size_t k = 0; k < kSpotShares.size(); ++k)
-        values[12 + k] = Number(spot.Radius(kSpotShares[k]));
+      for (std::size_t k = 0; k < kSpotShares.size(); ++k) v[12 + k] = spot.Radius(kSpotShares[k]);
     }
-    values[17] = Number(result.formThetaDegrees);
+    v[17] = result.formThetaDegrees;
   }
-  out += Row("stack", values, result.messages);
+  summary.messages = result.messages;
+  rows.push_back(std::move(summary));
+  return rows;
+}
+
+std::string StackLines(std::string_view line) {
+  std::string out;
+  for (const StackRow& row : StackRows(line)) {
+    out += row.what;
+    for (const std::optional<double>& value : row.values)
+      out += '\t' + (value ? Number(*value) : std::string());
+    out += '\t';
+    for (std::size_t i = 0; i < row.messages.size(); ++i) out += (i ? " | " : "") + row.messages[i];
+    out += '\n';
+  }
   return out;
 }
 

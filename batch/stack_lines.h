@@ -6,7 +6,10 @@
 // circle of radius R or a W × H rectangle ("detector 1 m 5 mm").
 #pragma once
 
+#include <array>
 #include <iosfwd>
+#include <optional>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -18,8 +21,24 @@ namespace veltrano::batch {
 inline constexpr std::size_t kMostLayers = 1000;
 inline constexpr std::size_t kLongestStackLine = 65536;
 
+// The number columns of each output line, between its first field ("layer
+// 1", …, "stack") and the messages.
+inline constexpr std::size_t kStackColumns = 18;
+std::vector<std::string> StackColumnNames();
+
 // The header line of the output, starting with '#'.
 std::string StackHeader();
+
+// One output line's numbers (nullopt: left empty) and messages.
+struct StackRow {
+  std::string what;  // "layer 1", …, "stack"
+  std::array<std::optional<double>, kStackColumns> values;
+  std::vector<std::string> messages;
+};
+
+// The rows of one input line: one per layer, up to where the beam stops, and
+// the stack's. Throws as StackLines.
+std::vector<StackRow> StackRows(std::string_view line);
 
 // The output lines of one input line: one per layer ("layer 1", …) and the
 // summary ("stack"), each ending in '\n'. Throws targets::InputError naming

@@ -21,6 +21,22 @@ auto InField(std::string_view name, Read read) {
   }
 }
 
+// "projectile=p, energy=50 MeV, target=Ni, thickness=1 mg/cm2": the four
+// fields by name, for the line's distribution block; "" for another count.
+std::string RequestInWords(std::string_view line) {
+  const std::vector<std::string_view> fields = SplitFields(line);
+  if (fields.size() != 4) return "";
+  constexpr std::string_view kNames[] = {"projectile", "energy", "target", "thickness"};
+  std::string words;
+  for (size_t i = 0; i < fields.size(); ++i) {
+    std::string_view field = fields[i];
+    while (!field.empty() && field.front() == ' ') field.remove_prefix(1);
+    while (!field.empty() && field.back() == ' ') field.remove_suffix(1);
+    words += (i > 0 ? ", " : "") + std::string(kNames[i]) + "=" + std::string(field);
+  }
+  return words;
+}
+
 }  // namespace
 
 std::array<std::string, 6> TargetLineInputs(std::string_view line, const NumberFormat& format,
@@ -68,6 +84,7 @@ int RunTargetBatch(std::istream& in, std::ostream& out, std::ostream& err,
                    const std::optional<Detector>& detector) {
   return RunLines(in, out, err, output, controls, detector, [&format](std::string_view line) {
     LineCalculation calculation;
+    calculation.request = RequestInWords(line);
     TargetLine read;
     try {
       read = ReadTargetLine(line, format, calculation.notes);

@@ -11,6 +11,7 @@
 #include "python/distribution_binding.h"
 #include "python/energy_loss_binding.h"
 #include "python/scattering_binding.h"
+#include "python/stack_binding.h"
 #include "python/target_binding.h"
 #include "scattering/distribution/angle_units.h"
 #include "scattering/form/calculation.h"
@@ -405,6 +406,7 @@ PYBIND11_MODULE(_veltrano, module) {
       .attr("register")(module.attr("Distribution"));
 
   AddScattering(module);
+  AddStack(module);
 
   module.def(
       "distribution",

@@ -228,3 +228,6 @@ def scattering(  # type: ignore[misc]
 @overload
 def scattering(projectile: Any, energy: Any, target: Any, thickness: Any,
                electrons: str = "fano") -> dict[str, Any]: ...
+
+def stack(projectile: str, energy: str, layers: list[str],
+          detector: str | None = None) -> dict[str, Any]: ...

@@ -11,8 +11,8 @@ namespace veltrano::energy_loss {
 namespace {
 
 // The range table's grid: ten steps per decade of T, each integrated by
-// three-point Gauss–Legendre in u = ln T (error ~ h⁶ of a smooth integrand),
-// and interpolated by cubic Hermite polynomials in u whose end slopes are
+// Simpson's rule in u = ln T (error ~ h⁵ of a smooth integrand, its ends the
+// grid's own nodes), and interpolated by cubic Hermite polynomials in u whose end slopes are
 // the exact dR/du = T/S (error ~ h⁴).
 constexpr int kStepsPerDecade = 10;
 // Below this share of its energy lost, a layer is thin: its exit energy and
@@ -20,6 +20,7 @@ constexpr int kStepsPerDecade = 10;
 // slope holds to 2e-4, so that the two ways meet within some 2e-8 of T).
 constexpr double kThinShare = 1e-4;
 constexpr double kMostDensity = 100.0;  // g/cm³
+// Three-point Gauss–Legendre on [0, 1], for the mean energy of a thin layer.
 const double kGaussNodes[3] = {0.5 - 0.5 * std::sqrt(0.6), 0.5, 0.5 + 0.5 * std::sqrt(0.6)};
 constexpr double kGaussWeights[3] = {5.0 / 18.0, 8.0 / 18.0, 5.0 / 18.0};
 
@@ -73,18 +74,15 @@ StoppingTable::StoppingTable(const targets::Beam& beam, const targets::Target& t
   nodes_.push_back(first);
   for (int k = 1; k <= steps; ++k) {
     const Node& previous = nodes_.back();
-    double range = 0.0, path = 0.0, spread = 0.0;
-    for (int g = 0; g < 3; ++g) {
-      const Node inner = NodeAt(std::exp(previous.u + kGaussNodes[g] * step_));
-      range += kGaussWeights[g] * inner.dRange;
-      path += kGaussWeights[g] * inner.dPath;
-      spread += kGaussWeights[g] * inner.dSpread;
-    }
+    // Simpson's rule on the step: its ends are the grid's nodes, so each
+    // step costs two stopping powers.
+    const Node middle = NodeAt(std::exp(previous.u + 0.5 * step_));
     Node node = NodeAt(std::exp(u0 + k * step_));
     node.u = u0 + k * step_;
-    node.range = previous.range + step_ * range;
-    node.path = previous.path + step_ * path;
-    node.spread = previous.spread + step_ * spread;
+    node.range = previous.range + step_ / 6 * (previous.dRange + 4 * middle.dRange + node.dRange);
+    node.path = previous.path + step_ / 6 * (previous.dPath + 4 * middle.dPath + node.dPath);
+    node.spread =
+        previous.spread + step_ / 6 * (previous.dSpread + 4 * middle.dSpread + node.dSpread);
     nodes_.push_back(node);
   }
 }

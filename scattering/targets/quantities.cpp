@@ -133,15 +133,27 @@ Thickness ParseThickness(std::string_view text) {
   return {read.value, thicknessUnit};
 }
 
+namespace {
+
+// A mass per area in mg/cm², refused where a double does not hold it.
+double CheckedMilligrams(double milligrams) {
+  if (!std::isfinite(milligrams))
+    throw InputError(
+        "the thickness is beyond the largest mass per area a double holds (1.8e308 mg/cm2)", 0);
+  return milligrams;
+}
+
+}  // namespace
+
 double ThicknessMgPerCm2(const Thickness& thickness, const Target& target) {
   double centimetres = 0.0;
   switch (thickness.unit) {
     case ThicknessUnit::kMicrogramPerCm2:
-      return thickness.value * 1e-3;
+      return CheckedMilligrams(thickness.value * 1e-3);
     case ThicknessUnit::kMilligramPerCm2:
-      return thickness.value;
+      return CheckedMilligrams(thickness.value);
     case ThicknessUnit::kGramPerCm2:
-      return thickness.value * 1e3;
+      return CheckedMilligrams(thickness.value * 1e3);
     case ThicknessUnit::kNanometre:
       centimetres = thickness.value * 1e-7;
       break;
@@ -155,13 +167,15 @@ double ThicknessMgPerCm2(const Thickness& thickness, const Target& target) {
       centimetres = thickness.value;
       break;
   }
+  // The example names no number: another material's density would make
+  // the thickness wrong by their ratio.
   if (!target.density)
     throw InputError("a thickness in units of length needs the density of " + target.text +
-                         ": give it after the target, e.g. '" + target.text + " 1.39 g/cm3'",
+                         ": give it in g/cm3 after the target ('" + target.text +
+                         " <density> g/cm3'), or give the thickness in mg/cm2",
                      0);
-  const double milligrams = centimetres * *target.density * 1e3;
-  if (!std::isfinite(milligrams) || !(milligrams > 0.0))
-    throw InputError("the thickness in mg/cm2 is out of range", 0);
+  const double milligrams = CheckedMilligrams(centimetres * *target.density * 1e3);
+  if (!(milligrams > 0.0)) throw InputError("the thickness in mg/cm2 is out of range", 0);
   return milligrams;
 }
 

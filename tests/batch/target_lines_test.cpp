@@ -136,7 +136,14 @@ INSTANTIATE_TEST_SUITE_P(
             "target: the mass fractions add up to 0.900000, not 1 (within 1e-4) (at character 1)"},
         BadLine{"p\t50 MeV\tC10H8O4\t12 um",
                 "thickness: a thickness in units of length needs the density of C10H8O4: give it "
-                "after the target, e.g. 'C10H8O4 1.39 g/cm3'"},
+                "in g/cm3 after the target ('C10H8O4 <density> g/cm3'), or give the thickness in "
+                "mg/cm2"},
+        BadLine{"p\t50 MeV\tAu\t1e306 g/cm2",
+                "thickness: the thickness is beyond the largest mass per area a double holds "
+                "(1.8e308 mg/cm2)"},
+        BadLine{"p\t50 MeV\tAu 1e306 g/cm3\t1 cm",
+                "thickness: the thickness is beyond the largest mass per area a double holds "
+                "(1.8e308 mg/cm2)"},
         BadLine{"p\t50 MeV\tNi\t-1 mg/cm2",
                 "thickness: the thickness must be above zero (at character 1)"}));
 
@@ -148,18 +155,27 @@ TEST(TargetBatch, AMassNumberTimesUIsNoted) {
             "as 54 u\n");
 }
 
-TEST(TargetBatch, DistributionBlocksAreTheSixFieldBatchs) {
+// The six-field batch's blocks, each with the request it answers named
+// after its first line.
+TEST(TargetBatch, DistributionBlocksAreTheSixFieldBatchsWithTheirRequest) {
   const std::string named = "p\t50 MeV\tMylar\t10 um\nq\t1 MeV\tNi\t1 mg/cm2\n";
-  const BatchRun run = RunTargets(named, {}, BatchOutput::kDistribution);
-  std::vector<std::string> six;
+  std::string out = RunTargets(named, {}, BatchOutput::kDistribution).out;
   const BatchRun lines = RunTargets("p\t50 MeV\tMylar\t10 um\n");
   const auto [inputs, rest] = SplitAfterSix(Lines(lines.out).at(0));
   const BatchRun direct = RunSixFields(inputs + "\n", {}, BatchOutput::kDistribution);
-  ASSERT_GT(run.out.size(), direct.out.size());
-  EXPECT_EQ(run.out.substr(0, direct.out.size()), direct.out);
-  EXPECT_NE(run.out.find("\n\n\n# line 2: no distribution: projectile: unknown projectile 'q'"),
-            std::string::npos);
-  EXPECT_EQ(run.status, 1);
+  const std::string request =
+      "# foil: projectile=p, energy=50 MeV, target=Mylar, thickness=10 um\n";
+  const size_t firstLineEnd = direct.out.find('\n') + 1;
+  ASSERT_EQ(out.find(request), firstLineEnd);
+  out.erase(firstLineEnd, request.size());
+  ASSERT_GT(out.size(), direct.out.size());
+  EXPECT_EQ(out.substr(0, direct.out.size()), direct.out);
+  const size_t second =
+      out.find("\n\n\n# line 2: no distribution: projectile: unknown projectile 'q'");
+  ASSERT_NE(second, std::string::npos);
+  EXPECT_EQ(out.substr(out.find('\n', second + 3)),
+            "\n# foil: projectile=q, energy=1 MeV, target=Ni, thickness=1 mg/cm2\n");
+  EXPECT_EQ(RunTargets(named, {}, BatchOutput::kDistribution).status, 1);
 }
 
 // With a detector, the detector line ends with the rms displacement inside
@@ -186,6 +202,7 @@ TEST_P(DetectorLineOfATarget, EndsWithTheDisplacementWhereTheThicknessIsKnown) {
   ASSERT_GT(lines.size(), 2u);
   const std::string& detectorLine = lines[1];
   ASSERT_TRUE(detectorLine.starts_with("# detector: L=1 m")) << detectorLine;
+  EXPECT_TRUE(lines[2].starts_with("# foil: projectile=")) << lines[2];
   const size_t tail = detectorLine.find(", sigma_x=");
   if (!GetParam().thicknessMetres) {
     EXPECT_EQ(tail, std::string::npos) << detectorLine;

@@ -111,6 +111,8 @@ TEST(Thickness, LengthWithoutDensityIsRefused) {
     FAIL();
   } catch (const InputError& error) {
     EXPECT_NE(error.Fault().find("needs the density of C10H8O4"), std::string::npos);
+    // No other material's density as an example: it would be taken as given.
+    EXPECT_NE(error.Fault().find("'C10H8O4 <density> g/cm3'"), std::string::npos) << error.what();
   }
   EXPECT_DOUBLE_EQ(ThicknessMgPerCm2(ParseThickness("1 mg/cm2"), ParseTarget("C10H8O4")), 1.0);
 }

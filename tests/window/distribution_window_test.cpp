@@ -4,8 +4,10 @@
 // a size that fits a small screen, Esc, the readout under the mouse, and the
 // three exports, written whole or not at all.
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QGraphicsTextItem>
 #include <QProcess>
 #include <QImage>
@@ -16,6 +18,7 @@
 #include <QTest>
 #include <QXmlStreamReader>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QStandardItemModel>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
@@ -199,6 +202,7 @@ class DistributionWindowTest : public QObject {
   void EscapeClosesTheWindow();
   void ReadoutFollowsTheMouse();
   void ExportsAreWrittenForAPaper();
+  void PythonScriptRedrawsThePlots();
   void FailedExportLeavesTheOldFileWhole_data();
   void FailedExportLeavesTheOldFileWhole();
 };
@@ -824,28 +828,37 @@ void DistributionWindowTest::ExportsAreWrittenForAPaper() {
     for (int x = 0; x < image.width(); x += 3) dark_pixels += qGray(image.pixel(x, y)) < 96;
   QVERIFY(dark_pixels > 1000);  // lines and text, drawn dark on the white
 
-  // SVG: lines and text, the caption as its title and below the plots.
-  const QString svg = folder.filePath(QStringLiteral("plot.svg"));
-  QVERIFY(shown.window.ExportTo(DistributionWindow::ExportKind::kSvg, svg));
-  QFile svgFile(svg);
-  QVERIFY(svgFile.open(QIODevice::ReadOnly));
-  QXmlStreamReader xml(&svgFile);
-  int lines = 0;
-  QStringList texts;
-  QString title;
-  while (!xml.atEnd()) {
-    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-    if (xml.name() == QStringLiteral("path") || xml.name() == QStringLiteral("polyline")) ++lines;
-    if (xml.name() == QStringLiteral("title")) title = xml.readElementText();
-    if (xml.name() == QStringLiteral("text"))
-      texts << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+  // SVG: lines and text at the printed width asked, the caption as its
+  // title and below the plots; the summary above the plots only when asked.
+  shown.Find<QSpinBox>("PngWidth")->setValue(123);
+  for (bool header : {false, true}) {
+    shown.Find<QCheckBox>("ExportHeader")->setChecked(header);
+    const QString svg = folder.filePath(QStringLiteral("plot.svg"));
+    QVERIFY(shown.window.ExportTo(DistributionWindow::ExportKind::kSvg, svg));
+    QFile svgFile(svg);
+    QVERIFY(svgFile.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&svgFile);
+    int lines = 0;
+    QStringList texts;
+    QString title;
+    QString width;
+    while (!xml.atEnd()) {
+      if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+      if (xml.name() == QStringLiteral("svg")) width = xml.attributes().value("width").toString();
+      if (xml.name() == QStringLiteral("path") || xml.name() == QStringLiteral("polyline")) ++lines;
+      if (xml.name() == QStringLiteral("title")) title = xml.readElementText();
+      if (xml.name() == QStringLiteral("text"))
+        texts << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QCOMPARE(width, QStringLiteral("123mm"));
+    QVERIFY(lines > 10);
+    QCOMPARE(title, caption);
+    const QString allText = texts.join(u' ');
+    QVERIFY(allText.contains(QStringLiteral("Relative density")));
+    QVERIFY(allText.contains(QStringLiteral("T = 50 MeV")));
+    QCOMPARE(allText.contains(QStringLiteral("unscattered")), header);
   }
-  QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
-  QVERIFY(lines > 10);
-  QCOMPARE(title, caption);
-  const QString allText = texts.join(u' ');
-  QVERIFY(allText.contains(QStringLiteral("Relative density")));
-  QVERIFY(allText.contains(QStringLiteral("T = 50 MeV")));
 
   // TSV: the six inputs first, then the batch program's block.
   const QString tsv = folder.filePath(QStringLiteral("table.tsv"));
@@ -858,11 +871,61 @@ void DistributionWindowTest::ExportsAreWrittenForAPaper() {
   QCOMPARE(tsvFile.readAll(), QByteArray::fromStdString(block.str()));
 }
 
+// The script and its table redraw the plots with Debian's matplotlib: the
+// table holds the curves drawn, the script the lines marked, and running it
+// writes the figure.
+void DistributionWindowTest::PythonScriptRedrawsThePlots() {
+  ShownDistribution shown(kProtonsThroughNickel);
+  shown.Find<QLineEdit>("ConeAngle")->setText(QStringLiteral("0.5"));
+  QTemporaryDir folder;
+  QVERIFY(folder.isValid());
+  const QString script = folder.filePath(QStringLiteral("figure.py"));
+  QVERIFY(shown.window.ExportTo(DistributionWindow::ExportKind::kScript, script));
+
+  QFile table(folder.filePath(QStringLiteral("figure.tsv")));
+  QVERIFY(table.open(QIODevice::ReadOnly | QIODevice::Text));
+  QCOMPARE(QString::fromUtf8(table.readLine()),
+           QStringLiteral("# %1\n").arg(shown.window.Caption()));
+  const QStringList header = QString::fromUtf8(table.readLine()).trimmed().split(u'\t');
+  QCOMPARE(header.value(0), QStringLiteral("x"));
+  const QList<QPointF> density = shown.Curve("DensityView", "distribution")->points();
+  QList<QPointF> read;
+  while (!table.atEnd()) {
+    const QStringList cells = QString::fromUtf8(table.readLine()).trimmed().split(u'\t');
+    QCOMPARE(cells.size(), header.size());
+    read << QPointF(cells[0].toDouble(), cells[1].toDouble());
+  }
+  QCOMPARE(read, density);
+
+  QFile scriptFile(script);
+  QVERIFY(scriptFile.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(scriptFile.readAll());
+  for (const char* mark : {"(\"cone\", 0.5,", "(\"form's θ\",", "(\"1/e angle\","})
+    QVERIFY2(text.contains(QString::fromUtf8(mark)), mark);
+
+  const QString python = QStringLiteral("/usr/bin/python3");
+  if (!QFileInfo::exists(python)) QSKIP("no /usr/bin/python3 to run the script");
+  QProcess run;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("MPLBACKEND"), QStringLiteral("Agg"));
+  environment.insert(QStringLiteral("MPLCONFIGDIR"), folder.filePath(QStringLiteral("mpl")));
+  run.setProcessEnvironment(environment);
+  const QString figure = folder.filePath(QStringLiteral("redrawn.png"));
+  run.start(python, {script, figure});
+  QVERIFY(run.waitForFinished(120000));
+  QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0,
+           run.readAllStandardError().constData());
+  const QImage image(figure);
+  QVERIFY(!image.isNull());
+  QVERIFY(image.width() > 1000 && image.height() > 1000);
+}
+
 void DistributionWindowTest::FailedExportLeavesTheOldFileWhole_data() {
   QTest::addColumn<int>("kind");
   QTest::newRow("PNG") << int(DistributionWindow::ExportKind::kPng);
   QTest::newRow("SVG") << int(DistributionWindow::ExportKind::kSvg);
   QTest::newRow("TSV") << int(DistributionWindow::ExportKind::kTsv);
+  QTest::newRow("Python script") << int(DistributionWindow::ExportKind::kScript);
 }
 
 void DistributionWindowTest::FailedExportLeavesTheOldFileWhole() {
