@@ -12,10 +12,23 @@
 #include "scattering/targets/input_error.h"
 #include "scattering/targets/quantities.h"
 #include "scattering/targets/quantities.h"
+#include "scattering/targets/text_scan.h"
 
 namespace veltrano {
 
 namespace {
+
+// Does an entry hold a number and then a unit of its own? A decimal comma
+// ("1,5") is no unit: the reader answers it with the decimal point.
+bool TypesItsOwnUnit(std::string_view entry) {
+  while (!entry.empty() && (entry.front() == ' ' || entry.front() == '\t')) entry.remove_prefix(1);
+  if (!entry.empty() && (entry.front() == '-' || entry.front() == '+')) entry.remove_prefix(1);
+  const size_t number = targets::NumberPrefixLength(entry);
+  if (number == 0) return false;
+  std::string_view rest = entry.substr(number);
+  while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.remove_prefix(1);
+  return !rest.empty() && rest.front() != ',';
+}
 
 // Characters (code points) of a UTF-8 text.
 int CharacterCount(std::string_view text) {
@@ -42,9 +55,11 @@ auto ReadEntry(TargetAndBeamEntry entry, const std::string& text, int ownCharact
   return std::nullopt;
 }
 
-// The number and its unit as one text: "50 MeV".
+// The number and its unit as one text: "50 MeV". A unit typed into the
+// entry after its number ("100 ug/cm2") wins over the list's, which is then
+// not added; the reader names a unit it does not know.
 std::string WithUnit(const std::string& number, const std::string& unit) {
-  return number + " " + unit;
+  return TypesItsOwnUnit(number) ? number : number + " " + unit;
 }
 
 std::string Shown(long double value) {
