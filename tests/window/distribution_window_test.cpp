@@ -192,6 +192,8 @@ class DistributionWindowTest : public QObject {
   void ConeSharesInsideAndOutside();
   void SaysWhenBIsTooSmallToTrust_data();
   void SaysWhenBIsTooSmallToTrust();
+  void NotesAgreeWithTheBatchTable_data();
+  void NotesAgreeWithTheBatchTable();
   void NoteReadsInLightAndDarkPalettes_data();
   void NoteReadsInLightAndDarkPalettes();
   void LegendShowsEveryLineWhenOpenedBeforeTheFirstCalculation();
@@ -517,6 +519,32 @@ void DistributionWindowTest::SaysWhenBIsTooSmallToTrust() {
   QCOMPARE(note.contains(QStringLiteral("below 4.5")), noted);
   QCOMPARE(shown.Find<QLabel>("Note")->isVisible(), noted);
   QVERIFY(shown.Curve("DensityView", "distribution")->count() > 0);  // drawn all the same
+}
+
+// The window's notes and the batch program's come from one place: where
+// the table reaches past 20° both say the small-angle theory does not hold
+// there, and where it is cut at 180° both say so.
+void DistributionWindowTest::NotesAgreeWithTheBatchTable_data() {
+  QTest::addColumn<QStringList>("inputs");
+  QTest::addColumn<bool>("pastSmallAngles");
+  QTest::newRow("50 MeV p through 1 mg/cm² Ni") << kProtonsThroughNickel << false;
+  QTest::newRow("5 MeV α through 1 mm Al") << QStringList{"5", "13", "2", "27", "270", "4"} << true;
+}
+
+void DistributionWindowTest::NotesAgreeWithTheBatchTable() {
+  QFETCH(QStringList, inputs);
+  QFETCH(bool, pastSmallAngles);
+  ShownDistribution shown(inputs);
+  const QString note = shown.Find<QLabel>("Note")->text();
+  std::ostringstream block;
+  WriteDistributionBlock(block, 1, shown.source, "");
+  const QString batch = QString::fromStdString(block.str()).section(u'\n', 0, 0);
+  for (const QString& said : {note, batch})
+    QVERIFY2(
+        said.contains(QStringLiteral("the small-angle theory does not hold")) == pastSmallAngles,
+        qPrintable(said));
+  QCOMPARE(note.contains(QStringLiteral("The curves stop at 180°")),
+           batch.contains(QStringLiteral("rows stop at 180 deg")));
 }
 
 void DistributionWindowTest::NoteReadsInLightAndDarkPalettes_data() {

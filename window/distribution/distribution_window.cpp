@@ -20,6 +20,7 @@
 
 #include "scattering/distribution/angle_units.h"
 #include "scattering/form/number_parsing.h"
+#include "scattering/distribution/table_notes.h"
 #include "window/distribution/distribution_export.h"
 #include "window/distribution/distribution_script.h"
 #include "window/distribution/shown_number.h"
@@ -388,18 +389,25 @@ void DistributionWindow::ShowSummaryAndNote() {
       note << QStringLiteral(
           "The latest calculation in the main window failed: this window "
           "still shows the last successful one.");
-    const double tableEnd = rows_.empty() ? 0 : RadiansFromDegrees(rows_.back().thetaDegrees);
-    if (const std::optional<double> negative = MoliereNegativeFrom(*distribution_, tableEnd))
+    const TableNotes notes = NotesOnTable(*distribution_, source.formThetaDegrees);
+    if (notes.moliereNegativeFromDegrees)
       note << QStringLiteral(
                   "Molière's expansion goes negative from θ = %1°: it is drawn dashed only "
                   "where it is positive.")
-                  .arg(shown(DegreesFromRadians(*negative)));
-    if (!distribution_->Trusted())
+                  .arg(shown(*notes.moliereNegativeFromDegrees));
+    if (notes.moliereUntrusted)
       note << QStringLiteral(
                   "B = %1 is below %2: Molière's expansion is not to be trusted for so thin "
                   "a foil. The solid curve, the small-angle transport solution, holds all the "
                   "same.")
                   .arg(shown(source.B), shown(kMoliereTrustedFromB));
+    if (notes.smallAngleTheoryEndsDegrees)
+      note << QStringLiteral(
+                  "Beyond %1° the small-angle theory does not hold: the curves there are "
+                  "only a guide.")
+                  .arg(shown(*notes.smallAngleTheoryEndsDegrees));
+    if (notes.rowsStopAtDegrees)
+      note << QStringLiteral("The curves stop at %1°.").arg(shown(*notes.rowsStopAtDegrees));
   } else if (calculations_.lastSuccessful) {
     ui_.Summary->setText(QString());
     note << QStringLiteral("χc = %1 rad and B = %2 give no distribution to draw.")
