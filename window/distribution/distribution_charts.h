@@ -77,8 +77,8 @@ class DistributionCharts {
  private:
   // Round ticks on both x axes for the data and the chart's width.
   void SetXTicks();
-  // Widens the left margin of one chart so that both plot areas start at
-  // the same x.
+  // Widens the side margins of the charts so that both plot areas start
+  // and end at the same x.
   void AlignPlotAreas();
   void PlaceCursor();
   void ShowLegendOfDrawnLines();
