@@ -10,6 +10,7 @@
 #include <QtCharts/QValueAxis>
 
 #include <QFont>
+#include <QGraphicsLayout>
 #include <QGraphicsLineItem>
 #include <QPalette>
 #include <QPen>
@@ -314,6 +315,13 @@ void DistributionCharts::SetXTicks() {
   SetRoundTicks(*lowerX_, xEnd_, intervals);
   RedrawVerticalMarks();
   PlaceCursor();
+}
+
+void DistributionCharts::Settle() {
+  // Each alignment changes the margins, which lays the charts out anew.
+  for (int round = 0; round < 3; ++round)
+    for (QChart* chart : {upper_, lower_})
+      if (QGraphicsLayout* layout = chart->layout()) layout->activate();
 }
 
 void DistributionCharts::AlignPlotAreas() {

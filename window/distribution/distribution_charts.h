@@ -71,6 +71,10 @@ class DistributionCharts {
   // desktop's on screen; black on white for a picture).
   void FollowPalette(const QPalette& palette);
 
+  // Lays both charts out now rather than at the next turn of the event
+  // loop, their plot areas aligned: before they are drawn into a picture.
+  void Settle();
+
   // The series of the lower plot that shows now.
   const QLineSeries& LowerCurve() const;
 
