@@ -70,7 +70,8 @@ def setuptools_options():
     if not given:
         return {}
     base = Path(given).resolve() / "python-package"
-    base.mkdir(parents=True, exist_ok=True)
+    shutil.rmtree(base, ignore_errors=True)  # nothing of an earlier build goes in
+    base.mkdir(parents=True)
     return {"build": {"build_base": str(base)}, "egg_info": {"egg_base": str(base)}}
 
 

@@ -1,5 +1,7 @@
 #include "batch/target_lines.h"
 
+#include <cmath>
+
 #include "batch/line_loop.h"
 #include "scattering/energy_loss/foil_energy_loss.h"
 #include "scattering/energy_loss/stopping_table_cache.h"
@@ -60,6 +62,12 @@ TargetLine ReadTargetLine(std::string_view line, const NumberFormat& format,
   if (!beam.massFromTable)
     notes.push_back("no tabulated mass for " + beam.name + ": its rest energy is taken as " +
                     std::to_string(beam.massNumber) + " u");
+  // An energy beyond a double's range is the energy's fault, not the thickness's.
+  InField("energy", [&] {
+    if (!std::isfinite(targets::KineticEnergyMeV(energy, beam)))
+      throw targets::InputError("the kinetic energy is out of range", 0);
+    return 0;
+  });
   TargetLine read{
       InField("thickness",
               [&] { return targets::FormInputTexts(beam, energy, target, thickness, format); }),
