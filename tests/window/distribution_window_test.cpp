@@ -20,6 +20,7 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QStandardItemModel>
+#include <QtCharts/QCategoryAxis>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLegend>
@@ -258,6 +259,25 @@ void DistributionWindowTest::CurveIsDrawnForEveryFoil() {
   QCOMPARE(std::size_t(density->count()), rows.size());
   for (const QPointF& point : density->points())
     QVERIFY(point.y() > 0 && point.y() >= axis->min() && point.y() <= axis->max());
+  // Its decades labelled as powers of ten, from the axis' bottom to 10⁰.
+  QStringList decades;
+  for (QAbstractAxis* labels : shown.Chart("DensityView")->axes(Qt::Vertical))
+    if (auto* category = qobject_cast<QCategoryAxis*>(labels))
+      decades = category->categoriesLabels();
+  const int bottom = int(std::lround(std::log10(axis->min())));
+  QCOMPARE(decades.size(), 1 - bottom);
+  QCOMPARE(decades.front(), QStringLiteral("10⁻%1").arg(QString::number(-bottom)
+                                                            .replace(u'1', u'¹')
+                                                            .replace(u'2', u'²')
+                                                            .replace(u'3', u'³')
+                                                            .replace(u'4', u'⁴')
+                                                            .replace(u'5', u'⁵')
+                                                            .replace(u'6', u'⁶')
+                                                            .replace(u'7', u'⁷')
+                                                            .replace(u'8', u'⁸')
+                                                            .replace(u'9', u'⁹')
+                                                            .replace(u'0', u'⁰')));
+  QCOMPARE(decades.back(), QStringLiteral("10⁰"));
   bool negative = false;
   for (const DistributionRow& row : rows) negative = negative || row.moliereRelative < 0;
   int moliere = 0;
@@ -782,6 +802,18 @@ void DistributionWindowTest::FitsTheScreenWithEveryTitleAndLegendEntry() {
       QVERIFY2(shown.contains(marker->label()),
                qPrintable(marker->label() + QStringLiteral(" not whole in ") + shown.join(u'|')));
   QVERIFY(chart->sceneBoundingRect().contains(legend));
+  // The two plot areas stand one above the other, the legend beside the
+  // upper one notwithstanding.
+  const QRectF upperArea = chart->mapRectToScene(chart->plotArea());
+  QChart* lowerChart = window->findChild<QChartView*>(QStringLiteral("ShareView"))->chart();
+  const QRectF lowerArea = lowerChart->mapRectToScene(lowerChart->plotArea());
+  QVERIFY2(std::abs(upperArea.left() - lowerArea.left()) <= 1 &&
+               std::abs(upperArea.right() - lowerArea.right()) <= 1,
+           qPrintable(QStringLiteral("%1..%2 over %3..%4")
+                          .arg(upperArea.left())
+                          .arg(upperArea.right())
+                          .arg(lowerArea.left())
+                          .arg(lowerArea.right())));
 }
 
 void DistributionWindowTest::EscapeClosesTheWindow() {

@@ -71,14 +71,18 @@ class DistributionCharts {
   // desktop's on screen; black on white for a picture).
   void FollowPalette(const QPalette& palette);
 
+  // Lays both charts out now rather than at the next turn of the event
+  // loop, their plot areas aligned: before they are drawn into a picture.
+  void Settle();
+
   // The series of the lower plot that shows now.
   const QLineSeries& LowerCurve() const;
 
  private:
   // Round ticks on both x axes for the data and the chart's width.
   void SetXTicks();
-  // Widens the left margin of one chart so that both plot areas start at
-  // the same x.
+  // Widens the side margins of the charts so that both plot areas start
+  // and end at the same x.
   void AlignPlotAreas();
   void PlaceCursor();
   void ShowLegendOfDrawnLines();

@@ -668,12 +668,14 @@ bool DistributionWindow::ExportTo(ExportKind kind, const QString& path) {
   switch (kind) {
     case ExportKind::kPng: {
       PrintedLook look(*ui_.Picture);
+      charts_->Settle();
       failure = WritePng(*ui_.Picture, PrintedPart(), Caption(), ui_.PngWidth->value(),
                          ui_.PngResolution->value(), path);
       break;
     }
     case ExportKind::kSvg: {
       PrintedLook look(*ui_.Picture);
+      charts_->Settle();
       failure = WriteSvg(*ui_.Picture, PrintedPart(), Caption(), ui_.PngWidth->value(), path);
       break;
     }
