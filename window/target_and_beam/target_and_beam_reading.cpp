@@ -164,6 +164,13 @@ TargetAndBeamReading ReadTargetAndBeam(const TargetAndBeamEntries& entries,
   } catch (const energy_loss::EnergyLossError& error) {
     reading.energyLossProblem = error.what();
   }
+  // The scattering widths, the model following the beam as it slows down.
+  try {
+    reading.scattering =
+        moliere_bethe::ScatterThroughFoil(*reading.beam, *energy, *reading.target, *thickness);
+  } catch (const std::exception& error) {
+    reading.scatteringProblem = error.what();
+  }
 
   reading.formInputs = ReadEntry(
       Entry::kThickness, entries.thickness, 0,
