@@ -64,11 +64,15 @@ class CMakeBuild(build_ext):
 
 
 def setuptools_options():
-    """With a given CMake build folder, setuptools' own files go inside it."""
+    """With a given CMake build folder, setuptools' own files go inside it,
+    and none into the source tree."""
     given = os.environ.get("VELTRANO_CMAKE_BUILD_DIR")
     if not given:
         return {}
-    return {"build": {"build_base": str(Path(given).resolve() / "python-package")}}
+    base = Path(given).resolve() / "python-package"
+    shutil.rmtree(base, ignore_errors=True)  # nothing of an earlier build goes in
+    base.mkdir(parents=True)
+    return {"build": {"build_base": str(base)}, "egg_info": {"egg_base": str(base)}}
 
 
 setup(

@@ -1,5 +1,7 @@
 #include "batch/target_lines.h"
 
+#include <cmath>
+#include <cstdio>
 #include <utility>
 #include <vector>
 
@@ -63,8 +65,23 @@ int RunTargetBatch(std::istream& in, std::ostream& out, std::ostream& err,
     for (const std::string& input : foil->request.FormTexts(format))
       calculation.resultsPrefix += input + '\t';
     calculation.outcome = std::move(foil->outcome);
+    if (std::string note = TooThinNote(*calculation.outcome); !note.empty())
+      calculation.notes.push_back(std::move(note));
     return calculation;
   });
+}
+
+std::string TooThinNote(const CalculationOutcome& outcome) {
+  // b is the fifth result, B the sixth.
+  const std::optional<long double>& b = outcome.values[4];
+  if (outcome.Succeeded() || !b || outcome.values[5] || !(*b < 1)) return "";
+  char shown[32];
+  std::snprintf(shown, sizeof shown, "%.4Lg", *b);
+  std::string answer;
+  for (const std::string& message : outcome.messages)
+    answer += (answer.empty() ? "\"" : ", \"") + message + "\"";
+  return "too thin for multiple scattering: b = " + std::string(shown) +
+         " is below 1 (B - ln B = b has no root), and the form answers " + answer;
 }
 
 }  // namespace veltrano::batch

@@ -13,6 +13,7 @@
 
 #include "scattering/distribution/angle_units.h"
 #include "scattering/distribution/distribution_table.h"
+#include "scattering/distribution/table_notes.h"
 
 namespace veltrano {
 
@@ -25,10 +26,6 @@ std::string PlainNumber(double value) {
                                     std::chars_format::general, 15);
   return std::string(buffer.data(), result.ptr);
 }
-
-// Beyond this angle the small-angle theory (sin θ ≈ θ) is off by more than
-// 2 % in the solid angle.
-constexpr double kSmallAngleLimitDegrees = 20;
 
 // The smallest form's θ whose table steps (θ/50) are still normal doubles.
 constexpr double kSmallestThetaDegrees = 1e-280;
@@ -138,7 +135,6 @@ void WriteDistributionBlock(std::ostream& out, long lineNumber,
     return;
   }
   const AngularDistribution distribution(source->chiC, source->B);
-  const double lastDegrees = TableAnglesDegrees(source->formThetaDegrees).back();
   if (const std::optional<std::string> why =
           WhyNoDensities(distribution, source->formThetaDegrees)) {
     out << "no distribution: " << *why << '\n';
@@ -152,18 +148,18 @@ void WriteDistributionBlock(std::ostream& out, long lineNumber,
       << ", theta=" << PlainNumber(source->formThetaDegrees)
       << " deg (form), theta_1/e=" << PlainNumber(DegreesFromRadians(distribution.OneOverEAngle()))
       << " deg (curve), unscattered=" << PlainNumber(distribution.Unscattered());
-  if (!distribution.Trusted())
+  const TableNotes notes = NotesOnTable(distribution, source->formThetaDegrees);
+  if (notes.moliereUntrusted)
     out << "; B < " << PlainNumber(kMoliereTrustedFromB)
         << ": Molière's expansion (moliere_relative) is not trusted here";
-  if (const std::optional<double> negative =
-          MoliereNegativeFrom(distribution, RadiansFromDegrees(lastDegrees)))
-    out << "; Molière's expansion negative from θ = " << PlainNumber(DegreesFromRadians(*negative))
-        << " deg";
-  if (lastDegrees > kSmallAngleLimitDegrees)
-    out << "; beyond " << PlainNumber(kSmallAngleLimitDegrees)
+  if (notes.moliereNegativeFromDegrees)
+    out << "; Molière's expansion negative from θ = "
+        << PlainNumber(*notes.moliereNegativeFromDegrees) << " deg";
+  if (notes.smallAngleTheoryEndsDegrees)
+    out << "; beyond " << PlainNumber(*notes.smallAngleTheoryEndsDegrees)
         << " deg the small-angle theory does not hold";
-  if (10 * source->formThetaDegrees > kTableLastDegrees)
-    out << "; rows stop at " << PlainNumber(kTableLastDegrees) << " deg";
+  if (notes.rowsStopAtDegrees)
+    out << "; rows stop at " << PlainNumber(*notes.rowsStopAtDegrees) << " deg";
   out << '\n';
   if (detector) WriteDetectorLine(out, distribution, *detector, foilThicknessMetres);
   WriteHeader(out, projected);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numbers>
 #include <optional>
 #include <sstream>
@@ -69,7 +70,11 @@ TEST(TargetBatch, EachLineIsTheSixFieldBatchsLineForItsInputs) {
     for (const char* line : kLines) input += std::string(line) + "\n";
     const BatchRun run = RunTargets(input, format);
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.err, "");
+    // Only the foil too thin for the chain has a note.
+    EXPECT_TRUE(run.err.starts_with(
+        "veltrano-batch: line 10: note: too thin for multiple scattering: b = "))
+        << run.err;
+    EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
     const std::vector<std::string> lines = Lines(run.out);
     ASSERT_EQ(lines.size(), std::size(kLines));
     for (const std::string& line : lines) {
@@ -138,14 +143,91 @@ INSTANTIATE_TEST_SUITE_P(
                 "thickness: a thickness in units of length needs the density of C10H8O4: give it "
                 "in g/cm3 after the target ('C10H8O4 <density> g/cm3'), or give the thickness in "
                 "mg/cm2"},
-        BadLine{"p\t50 MeV\tAu\t1e306 g/cm2",
-                "thickness: the thickness is beyond the largest mass per area a double holds "
-                "(1.8e308 mg/cm2)"},
-        BadLine{"p\t50 MeV\tAu 1e306 g/cm3\t1 cm",
-                "thickness: the thickness is beyond the largest mass per area a double holds "
-                "(1.8e308 mg/cm2)"},
         BadLine{"p\t50 MeV\tNi\t-1 mg/cm2",
                 "thickness: the thickness must be above zero (at character 1)"}));
+
+// Lines a reader could take for something else: each with the thickness in
+// mg/cm² it gives, the line it must give the same six inputs as, or the
+// fault it must name.
+struct ReaderCase {
+  const char* line;
+  double milligrams;   // the fifth input, t; 0 where not checked
+  const char* sameAs;  // "" where not checked
+  const char* error;   // "" for a line that reads
+};
+
+class ReaderEdge : public ::testing::TestWithParam<ReaderCase> {};
+
+TEST_P(ReaderEdge, IsReadAsMeantOrNamesItsFault) {
+  const ReaderCase& c = GetParam();
+  const BatchRun run = RunTargets(std::string(c.line) + "\n");
+  if (*c.error) {
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, std::string("veltrano-batch: line 1: ") + c.error + "\n");
+    return;
+  }
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string six = SplitAfterSix(Lines(run.out).at(0)).first;
+  const std::vector<std::string_view> fields = SplitFields(six);
+  ASSERT_EQ(fields.size(), 6u);
+  if (c.milligrams > 0) {
+    EXPECT_NEAR(std::stod(std::string(fields[4])), c.milligrams, 1e-14 * c.milligrams);
+  }
+  if (*c.sameAs) {
+    EXPECT_EQ(six, SplitAfterSix(Lines(RunTargets(std::string(c.sameAs) + "\n").out).at(0)).first);
+  }
+}
+
+// Argon's density at 20 °C and 1013.25 hPa, g/cm³; 1 mm of it in mg/cm².
+constexpr double kArgon = 1.66201e-3;
+constexpr double kArgonMillimetre = kArgon * 0.1 * 1e3;
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ReaderEdge,
+    ::testing::Values(
+        // Pa and K after a number: pressure and temperature, not protactinium and potassium.
+        ReaderCase{"p\t50 MeV\tAr 1000 Pa 300 K\t1 mm",
+                   kArgonMillimetre * 1000 / 101325 * 293.15 / 300, "", ""},
+        // A Celsius temperature below zero.
+        ReaderCase{"p\t50 MeV\tAr 1 atm -20 C\t1 mm", kArgonMillimetre * 293.15 / 253.15, "", ""},
+        // A mixture that begins with a named material.
+        ReaderCase{"p\t50 MeV\twater 0.5 Mylar 0.5\t1 mg/cm2", 1,
+                   "p\t50 MeV\tH2O 0.5 C10H8O4 0.5\t1 mg/cm2", ""},
+        ReaderCase{"p\t50 MeV\tC2H4 0.5 Mylar 0.5\t1 mg/cm2", 1,
+                   "p\t50 MeV\tpolyethylene 0.5 Mylar 0.5\t1 mg/cm2", ""},
+        // Numbers beyond a double's range are named under their own field.
+        ReaderCase{"p\t1e308 GeV\tAu\t1 mg/cm2", 0, "",
+                   "energy: the kinetic energy is out of range"},
+        ReaderCase{"p\t50 MeV\tAu\t1e306 g/cm2", 0, "",
+                   "thickness: the thickness is beyond the largest mass per area a double holds "
+                   "(1.8e308 mg/cm2)"},
+        ReaderCase{"p\t50 MeV\tAu 1e306 g/cm3\t1 cm", 0, "",
+                   "thickness: the thickness is beyond the largest mass per area a double holds "
+                   "(1.8e308 mg/cm2)"},
+        // A material of the table is read with its own density, and a
+        // mistyped one is answered with the name meant.
+        ReaderCase{"p\t50 MeV\tCsI\t1 mm", 451, "p\t50 MeV\tCsI 4.51 g/cm3\t1 mm", ""},
+        ReaderCase{"p\t50 MeV\tKaptn\t1 mm", 0, "",
+                   "target: unknown element symbol 'Ka'; did you mean Kapton? (at character 1)"}));
+
+// The form answers "inny blad" where b < 1; the line keeps the form's
+// message, and a note says why in words.
+TEST(TargetBatch, AFoilTooThinForTheChainIsExplained) {
+  const BatchRun run = RunTargets("p\t50 MeV\tNi\t1e-5 mg/cm2\np\t50 MeV\tNi\t1 mg/cm2\n");
+  EXPECT_EQ(run.status, 0);
+  const std::string note = "veltrano-batch: line 1: note: too thin for multiple scattering: b = ";
+  ASSERT_EQ(run.err.find(note), 0u) << run.err;
+  const double b = std::stod(run.err.substr(note.size()));
+  // b of 50 MeV protons through 1 mg/cm² of Z = 28, A = 58, grown by ln(t/A):
+  // the note's four digits.
+  EXPECT_NEAR(b, 3.58390608300555 + std::log(1e-5 * 58 / 58.6934), 1e-3);
+  EXPECT_NE(run.err.find(" is below 1 (B - ln B = b has no root), and the form answers \"inny "
+                         "blad\"\n"),
+            std::string::npos)
+      << run.err;
+  EXPECT_EQ(run.err.find("line 2"), std::string::npos) << run.err;
+  EXPECT_TRUE(Lines(run.out).at(0).ends_with("inny blad")) << run.out;
+}
 
 TEST(TargetBatch, AMassNumberTimesUIsNoted) {
   const BatchRun run = RunTargets("54Cr\t10 MeV/u\tC\t1 mg/cm2\n");

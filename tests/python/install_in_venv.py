@@ -66,6 +66,21 @@ class InstallInVenv(unittest.TestCase):
         self.assertEqual(seen["texts"], batch.stdout.rstrip("\n").split("\t")[:8])
         self.assertAlmostEqual(seen["theta"], float(seen["texts"][7]), delta=1e-15)
 
+    def test_mypy_reads_the_installed_stubs(self):
+        # py.typed makes the installed stubs the package's types (PEP 561).
+        script = os.path.join(self.work.name, "use_veltrano.py")
+        with open(script, "w", encoding="utf-8") as out:
+            out.write("import veltrano\n"
+                      "angle: str = veltrano.calculate(50, 28, 1, 58, 1, 1).theta\n")
+        run = subprocess.run(
+            [sys.executable, "-m", "mypy", "--python-executable",
+             os.path.join(self.env_dir, "bin", "python"), "--cache-dir",
+             os.path.join(self.work.name, "mypy-cache"), "--no-error-summary", script],
+            cwd=self.work.name, env=self.environment, capture_output=True, text=True)
+        self.assertRegex(run.stdout, r'use_veltrano\.py:2: error: Incompatible types in assignment '
+                         r'\(expression has type "(Optional\[float\]|float \| None)", '
+                         r'variable has type "str"\)')
+
 
 if __name__ == "__main__":
     unittest.main(argv=sys.argv[:1])

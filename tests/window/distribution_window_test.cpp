@@ -4,8 +4,11 @@
 // a size that fits a small screen, Esc, the readout under the mouse, and the
 // three exports, written whole or not at all.
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
+#include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QProcess>
 #include <QRegularExpression>
@@ -17,7 +20,9 @@
 #include <QTest>
 #include <QXmlStreamReader>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QStandardItemModel>
+#include <QtCharts/QCategoryAxis>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLegend>
@@ -190,6 +195,8 @@ class DistributionWindowTest : public QObject {
   void ConeSharesInsideAndOutside();
   void SaysWhenBIsTooSmallToTrust_data();
   void SaysWhenBIsTooSmallToTrust();
+  void NotesAgreeWithTheBatchTable_data();
+  void NotesAgreeWithTheBatchTable();
   void NoteReadsInLightAndDarkPalettes_data();
   void NoteReadsInLightAndDarkPalettes();
   void LegendShowsEveryLineWhenOpenedBeforeTheFirstCalculation();
@@ -200,6 +207,7 @@ class DistributionWindowTest : public QObject {
   void EscapeClosesTheWindow();
   void ReadoutFollowsTheMouse();
   void ExportsAreWrittenForAPaper();
+  void PythonScriptRedrawsThePlots();
   void FailedExportLeavesTheOldFileWhole_data();
   void FailedExportLeavesTheOldFileWhole();
 };
@@ -253,6 +261,25 @@ void DistributionWindowTest::CurveIsDrawnForEveryFoil() {
   QCOMPARE(std::size_t(density->count()), rows.size());
   for (const QPointF& point : density->points())
     QVERIFY(point.y() > 0 && point.y() >= axis->min() && point.y() <= axis->max());
+  // Its decades labelled as powers of ten, from the axis' bottom to 10⁰.
+  QStringList decades;
+  for (QAbstractAxis* labels : shown.Chart("DensityView")->axes(Qt::Vertical))
+    if (auto* category = qobject_cast<QCategoryAxis*>(labels))
+      decades = category->categoriesLabels();
+  const int bottom = int(std::lround(std::log10(axis->min())));
+  QCOMPARE(decades.size(), 1 - bottom);
+  QCOMPARE(decades.front(), QStringLiteral("10⁻%1").arg(QString::number(-bottom)
+                                                            .replace(u'1', u'¹')
+                                                            .replace(u'2', u'²')
+                                                            .replace(u'3', u'³')
+                                                            .replace(u'4', u'⁴')
+                                                            .replace(u'5', u'⁵')
+                                                            .replace(u'6', u'⁶')
+                                                            .replace(u'7', u'⁷')
+                                                            .replace(u'8', u'⁸')
+                                                            .replace(u'9', u'⁹')
+                                                            .replace(u'0', u'⁰')));
+  QCOMPARE(decades.back(), QStringLiteral("10⁰"));
   bool negative = false;
   for (const DistributionRow& row : rows) negative = negative || row.moliereRelative < 0;
   int moliere = 0;
@@ -492,9 +519,21 @@ void DistributionWindowTest::ConeSharesInsideAndOutside() {
     while (digits.startsWith(u'0') && digits.size() > 1) digits.remove(0, 1);
     QVERIFY2(digits.size() == 6 || percents[group - 1] == 0, qPrintable(readout));
   }
-  // The cone is drawn where it is.
+  // The cone is drawn where it is, and named beside its line.
   QCOMPARE(cone->count(), 2);
   QCOMPARE(cone->at(0).x(), halfAngle * kDegreesPerRadian);
+  QChart* chart = shown.Chart("DensityView");
+  const qreal lineAt = chart->mapToPosition(cone->at(0), cone).x();
+  int named = 0;
+  for (QGraphicsItem* item : chart->childItems()) {
+    auto* label = dynamic_cast<QGraphicsSimpleTextItem*>(item);
+    if (!label || label->text() != QStringLiteral("cone") || !label->isVisible()) continue;
+    const QRectF box = label->mapRectToParent(label->boundingRect());
+    QVERIFY(chart->plotArea().contains(box));
+    QVERIFY(std::min(std::abs(box.left() - lineAt), std::abs(box.right() - lineAt)) < 10);
+    ++named;
+  }
+  QCOMPARE(named, chart->plotArea().left() <= lineAt && lineAt <= chart->plotArea().right());
 }
 
 void DistributionWindowTest::SaysWhenBIsTooSmallToTrust_data() {
@@ -514,6 +553,33 @@ void DistributionWindowTest::SaysWhenBIsTooSmallToTrust() {
   QCOMPARE(note.contains(QStringLiteral("below 4.5")), noted);
   QCOMPARE(shown.Find<QLabel>("Note")->isVisible(), noted);
   QVERIFY(shown.Curve("DensityView", "distribution")->count() > 0);  // drawn all the same
+}
+
+// The window's notes and the batch program's come from one place: where
+// the table reaches past 20° both say the small-angle theory does not hold
+// there, and where it is cut at 180° both say so.
+void DistributionWindowTest::NotesAgreeWithTheBatchTable_data() {
+  QTest::addColumn<QStringList>("inputs");
+  QTest::addColumn<bool>("pastSmallAngles");
+  QTest::newRow("50 MeV p through 1 mg/cm² Ni") << kProtonsThroughNickel << false;
+  QTest::newRow("5 MeV α through 1 mm Al") << QStringList{"5", "13", "2", "27", "270", "4"} << true;
+}
+
+void DistributionWindowTest::NotesAgreeWithTheBatchTable() {
+  QFETCH(QStringList, inputs);
+  QFETCH(bool, pastSmallAngles);
+  ShownDistribution shown(inputs);
+  const QString note = shown.Find<QLabel>("Note")->text();
+  std::ostringstream block;
+  WriteDistributionBlock(block, 1, shown.source, "");
+  // The block's line after its "# format 2".
+  const QString batch = QString::fromStdString(block.str()).section(u'\n', 1, 1);
+  for (const QString& said : {note, batch})
+    QVERIFY2(
+        said.contains(QStringLiteral("the small-angle theory does not hold")) == pastSmallAngles,
+        qPrintable(said));
+  QCOMPARE(note.contains(QStringLiteral("The curves stop at 180°")),
+           batch.contains(QStringLiteral("rows stop at 180 deg")));
 }
 
 void DistributionWindowTest::NoteReadsInLightAndDarkPalettes_data() {
@@ -772,6 +838,22 @@ void DistributionWindowTest::FitsTheScreenWithEveryTitleAndLegendEntry() {
   };
   QTRY_VERIFY2(legendEntryCut().isEmpty(), qPrintable(legendEntryCut()));
   QVERIFY(chart->sceneBoundingRect().contains(chart->legend()->sceneBoundingRect()));
+  // The two plot areas stand one above the other, the legend beside the
+  // upper one notwithstanding.
+  QChart* lowerChart = window->findChild<QChartView*>(QStringLiteral("ShareView"))->chart();
+  const auto areasApart = [chart, lowerChart]() -> QString {
+    const QRectF upperArea = chart->mapRectToScene(chart->plotArea());
+    const QRectF lowerArea = lowerChart->mapRectToScene(lowerChart->plotArea());
+    if (std::abs(upperArea.left() - lowerArea.left()) <= 1 &&
+        std::abs(upperArea.right() - lowerArea.right()) <= 1)
+      return QString();
+    return QStringLiteral("%1..%2 over %3..%4")
+        .arg(upperArea.left())
+        .arg(upperArea.right())
+        .arg(lowerArea.left())
+        .arg(lowerArea.right());
+  };
+  QTRY_VERIFY2(areasApart().isEmpty(), qPrintable(areasApart()));
 }
 
 void DistributionWindowTest::EscapeClosesTheWindow() {
@@ -846,28 +928,37 @@ void DistributionWindowTest::ExportsAreWrittenForAPaper() {
     for (int x = 0; x < image.width(); x += 3) dark_pixels += qGray(image.pixel(x, y)) < 96;
   QVERIFY(dark_pixels > 1000);  // lines and text, drawn dark on the white
 
-  // SVG: lines and text, the caption as its title and below the plots.
-  const QString svg = folder.filePath(QStringLiteral("plot.svg"));
-  QVERIFY(shown.window.ExportTo(DistributionWindow::ExportKind::kSvg, svg));
-  QFile svgFile(svg);
-  QVERIFY(svgFile.open(QIODevice::ReadOnly));
-  QXmlStreamReader xml(&svgFile);
-  int lines = 0;
-  QStringList texts;
-  QString title;
-  while (!xml.atEnd()) {
-    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-    if (xml.name() == QStringLiteral("path") || xml.name() == QStringLiteral("polyline")) ++lines;
-    if (xml.name() == QStringLiteral("title")) title = xml.readElementText();
-    if (xml.name() == QStringLiteral("text"))
-      texts << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+  // SVG: lines and text at the printed width asked, the caption as its
+  // title and below the plots; the summary above the plots only when asked.
+  shown.Find<QSpinBox>("PngWidth")->setValue(123);
+  for (bool header : {false, true}) {
+    shown.Find<QCheckBox>("ExportHeader")->setChecked(header);
+    const QString svg = folder.filePath(QStringLiteral("plot.svg"));
+    QVERIFY(shown.window.ExportTo(DistributionWindow::ExportKind::kSvg, svg));
+    QFile svgFile(svg);
+    QVERIFY(svgFile.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&svgFile);
+    int lines = 0;
+    QStringList texts;
+    QString title;
+    QString width;
+    while (!xml.atEnd()) {
+      if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+      if (xml.name() == QStringLiteral("svg")) width = xml.attributes().value("width").toString();
+      if (xml.name() == QStringLiteral("path") || xml.name() == QStringLiteral("polyline")) ++lines;
+      if (xml.name() == QStringLiteral("title")) title = xml.readElementText();
+      if (xml.name() == QStringLiteral("text"))
+        texts << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QCOMPARE(width, QStringLiteral("123mm"));
+    QVERIFY(lines > 10);
+    QCOMPARE(title, caption);
+    const QString allText = texts.join(u' ');
+    QVERIFY(allText.contains(QStringLiteral("Relative density")));
+    QVERIFY(allText.contains(QStringLiteral("T = 50 MeV")));
+    QCOMPARE(allText.contains(QStringLiteral("unscattered")), header);
   }
-  QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
-  QVERIFY(lines > 10);
-  QCOMPARE(title, caption);
-  const QString allText = texts.join(u' ');
-  QVERIFY(allText.contains(QStringLiteral("Relative density")));
-  QVERIFY(allText.contains(QStringLiteral("T = 50 MeV")));
 
   // TSV: the six inputs first, then the batch program's block.
   const QString tsv = folder.filePath(QStringLiteral("table.tsv"));
@@ -880,11 +971,61 @@ void DistributionWindowTest::ExportsAreWrittenForAPaper() {
   QCOMPARE(tsvFile.readAll(), QByteArray::fromStdString(block.str()));
 }
 
+// The script and its table redraw the plots with Debian's matplotlib: the
+// table holds the curves drawn, the script the lines marked, and running it
+// writes the figure.
+void DistributionWindowTest::PythonScriptRedrawsThePlots() {
+  ShownDistribution shown(kProtonsThroughNickel);
+  shown.Find<QLineEdit>("ConeAngle")->setText(QStringLiteral("0.5"));
+  QTemporaryDir folder;
+  QVERIFY(folder.isValid());
+  const QString script = folder.filePath(QStringLiteral("figure.py"));
+  QVERIFY(shown.window.ExportTo(DistributionWindow::ExportKind::kScript, script));
+
+  QFile table(folder.filePath(QStringLiteral("figure.tsv")));
+  QVERIFY(table.open(QIODevice::ReadOnly | QIODevice::Text));
+  QCOMPARE(QString::fromUtf8(table.readLine()),
+           QStringLiteral("# %1\n").arg(shown.window.Caption()));
+  const QStringList header = QString::fromUtf8(table.readLine()).trimmed().split(u'\t');
+  QCOMPARE(header.value(0), QStringLiteral("x"));
+  const QList<QPointF> density = shown.Curve("DensityView", "distribution")->points();
+  QList<QPointF> read;
+  while (!table.atEnd()) {
+    const QStringList cells = QString::fromUtf8(table.readLine()).trimmed().split(u'\t');
+    QCOMPARE(cells.size(), header.size());
+    read << QPointF(cells[0].toDouble(), cells[1].toDouble());
+  }
+  QCOMPARE(read, density);
+
+  QFile scriptFile(script);
+  QVERIFY(scriptFile.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(scriptFile.readAll());
+  for (const char* mark : {"(\"cone\", 0.5,", "(\"form's θ\",", "(\"1/e angle\","})
+    QVERIFY2(text.contains(QString::fromUtf8(mark)), mark);
+
+  const QString python = QStringLiteral("/usr/bin/python3");
+  if (!QFileInfo::exists(python)) QSKIP("no /usr/bin/python3 to run the script");
+  QProcess run;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("MPLBACKEND"), QStringLiteral("Agg"));
+  environment.insert(QStringLiteral("MPLCONFIGDIR"), folder.filePath(QStringLiteral("mpl")));
+  run.setProcessEnvironment(environment);
+  const QString figure = folder.filePath(QStringLiteral("redrawn.png"));
+  run.start(python, {script, figure});
+  QVERIFY(run.waitForFinished(120000));
+  QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0,
+           run.readAllStandardError().constData());
+  const QImage image(figure);
+  QVERIFY(!image.isNull());
+  QVERIFY(image.width() > 1000 && image.height() > 1000);
+}
+
 void DistributionWindowTest::FailedExportLeavesTheOldFileWhole_data() {
   QTest::addColumn<int>("kind");
   QTest::newRow("PNG") << int(DistributionWindow::ExportKind::kPng);
   QTest::newRow("SVG") << int(DistributionWindow::ExportKind::kSvg);
   QTest::newRow("TSV") << int(DistributionWindow::ExportKind::kTsv);
+  QTest::newRow("Python script") << int(DistributionWindow::ExportKind::kScript);
 }
 
 void DistributionWindowTest::FailedExportLeavesTheOldFileWhole() {

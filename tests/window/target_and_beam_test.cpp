@@ -213,6 +213,10 @@ void TargetAndBeamTest::TypedEntriesShowTheSixInputsAndTheComposition_data() {
       << Entries{"p", "50", "MeV", "H 0.111894 O 0.888106", "0.001", "g/cm²"}
       << QList<double>{50, 7.17075210894057, 1, 13.8881410015331, 1, aProton}
       << QStringList{"H 0.111006", "O 0.0555101"} << "4.21874 mol/g" << false;
+  QTest::newRow("units typed in the entries win over the lists'")
+      << Entries{"p", "0.05 GeV", "MeV", "Ni", "100 ug/cm2", "mg/cm²"}
+      << QList<double>{50, 28, 1, 58.6934, 0.1, aProton} << QStringList{"Ni 1"} << "8.902 g/cm³"
+      << false;
   QTest::newRow("an ion with no tabulated mass: mass number times u")
       << Entries{"100Sn", "10", "MeV/u", "Au", "1", "mg/cm²"}
       << QList<double>{1000, 79, 50, 196.966570, 1, 100 * 931.49410242 / 938.279}
@@ -390,6 +394,10 @@ void TargetAndBeamTest::BadInputIsNamedAndFillIsRefused_data() {
   entries.target = "Mylar 0 g/cm3";
   QTest::newRow("density of zero") << entries << "Target: "
                                    << "";
+  entries = good;
+  entries.thickness = "10 furlongs";
+  QTest::newRow("a unit typed in the entry that is none") << entries << "Thickness: "
+                                                          << "unknown thickness unit 'furlongs'";
   entries = good;
   entries.thickness = "0";
   QTest::newRow("thickness of zero") << entries << "Thickness: "

@@ -1,5 +1,6 @@
 #include "window/distribution/distribution_charts.h"
 
+#include <QtCharts/QCategoryAxis>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLegend>
@@ -9,7 +10,9 @@
 #include <QtCharts/QValueAxis>
 
 #include <QFont>
+#include <QGraphicsLayout>
 #include <QGraphicsLineItem>
+#include <QGraphicsSimpleTextItem>
 #include <QPalette>
 #include <QPen>
 
@@ -180,13 +183,50 @@ void SetVertical(QLineSeries& series, const std::vector<double>& xs, double bott
   series.replace(points);
 }
 
-QLogValueAxis* LogAxis(const QString& title) {
+// A logarithmic axis with its ticks and grid but no labels of its own: its
+// decades are labelled by DecadeLabels beside it.
+QLogValueAxis* LogAxis() {
   auto* axis = new QLogValueAxis;
   axis->setBase(10);
-  axis->setTitleText(title);
-  axis->setLabelFormat(QStringLiteral("%.0e"));
+  axis->setLabelsVisible(false);
   axis->setMinorTickCount(-1);  // 2 to 9 in each decade
   return axis;
+}
+
+// "10⁻³": a power of ten as a physicist writes it.
+QString PowerOfTen(int exponent) {
+  static const char16_t kSuperscripts[] = u"⁰¹²³⁴⁵⁶⁷⁸⁹";
+  QString digits;
+  for (const QChar digit : QString::number(std::abs(exponent)))
+    digits += QChar(kSuperscripts[digit.digitValue()]);
+  return QStringLiteral("10") + (exponent < 0 ? QStringLiteral("⁻") : QString()) + digits;
+}
+
+// The labels of a logarithmic axis, 10⁻³ rather than Qt's printf form
+// "1e-03": a linear axis over the decades' exponents, laid beside it with
+// the title, that follows its range.
+QCategoryAxis* DecadeLabels(QChart& chart, QLogValueAxis& axis, const QString& title) {
+  auto* labels = new QCategoryAxis;
+  labels->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  labels->setTitleText(title);
+  labels->setGridLineVisible(false);
+  labels->setMinorGridLineVisible(false);
+  labels->setLineVisible(false);
+  chart.addAxis(labels, Qt::AlignLeft);
+  auto follow = [labels](qreal min, qreal max) {
+    for (const QString& label : labels->categoriesLabels()) labels->remove(label);
+    const double low = std::log10(min), high = std::log10(max);
+    labels->setRange(low, high);
+    labels->setStartValue(low);
+    for (int exponent = static_cast<int>(std::ceil(low - 1e-9)); exponent <= high + 1e-9;
+         ++exponent)
+      labels->append(PowerOfTen(exponent), exponent);
+  };
+  QObject::connect(&axis, &QLogValueAxis::rangeChanged, labels, follow);
+  QObject::connect(&axis, &QAbstractAxis::visibleChanged, labels,
+                   [labels](bool visible) { labels->setVisible(visible); });
+  follow(axis.min(), axis.max());
+  return labels;
 }
 
 }  // namespace
@@ -225,7 +265,7 @@ DistributionCharts::DistributionCharts(QChartView& upperView, QChartView& lowerV
 
   upperX_ = new QValueAxis;
   upperX_->setLabelFormat(QStringLiteral("%.3g"));
-  upperY_ = LogAxis(QStringLiteral("f / f(0)"));
+  upperY_ = LogAxis();
   upper_->addAxis(upperX_, Qt::AlignBottom);
   upper_->addAxis(upperY_, Qt::AlignLeft);
   for (QAbstractSeries* series : upper_->series()) Attach(series, upperX_, upperY_);
@@ -238,10 +278,12 @@ DistributionCharts::DistributionCharts(QChartView& upperView, QChartView& lowerV
   withinY_->setTickCount(6);
   withinY_->setMinorTickCount(1);
   withinY_->setLabelFormat(QStringLiteral("%.1f"));
-  beyondY_ = LogAxis(QStringLiteral("share beyond"));
+  beyondY_ = LogAxis();
   lower_->addAxis(lowerX_, Qt::AlignBottom);
   lower_->addAxis(withinY_, Qt::AlignLeft);
   lower_->addAxis(beyondY_, Qt::AlignLeft);
+  DecadeLabels(*upper_, *upperY_, QStringLiteral("f / f(0)"));
+  DecadeLabels(*lower_, *beyondY_, QStringLiteral("share beyond"));
   for (QLineSeries* series :
        {shareWithin_, lowerFormTheta_, lowerOneOverE_, lowerCone_, lowerAperture_})
     Attach(series, lowerX_, withinY_);
@@ -258,6 +300,7 @@ DistributionCharts::DistributionCharts(QChartView& upperView, QChartView& lowerV
   for (QChart* chart : {upper_, lower_})
     QObject::connect(chart, &QChart::plotAreaChanged, chart, [this] {
       AlignPlotAreas();
+      PlaceMarkLabels();
       PlaceCursor();
     });
   QObject::connect(upper_, &QGraphicsWidget::geometryChanged, upper_, [this] { SetXTicks(); });
@@ -276,17 +319,36 @@ void DistributionCharts::SetXTicks() {
   PlaceCursor();
 }
 
+void DistributionCharts::Settle() {
+  // Each alignment changes the margins, which lays the charts out anew.
+  for (int round = 0; round < 3; ++round)
+    for (QChart* chart : {upper_, lower_})
+      if (QGraphicsLayout* layout = chart->layout()) layout->activate();
+}
+
 void DistributionCharts::AlignPlotAreas() {
-  // Where each plot area would start with the plain margin.
+  // Where each plot area would end on either side with the plain margins:
+  // the axis labels take width on the left, the legend beside the upper
+  // plot on the right. Each chart's margins are widened to the larger of
+  // the two, so both plot areas stand one above the other, and neither
+  // chart grows.
   auto naturalLeft = [](const QChart& chart) {
     return chart.plotArea().left() - (chart.margins().left() - kChartMargin);
   };
+  auto naturalRightGap = [](const QChart& chart) {
+    return chart.size().width() - chart.plotArea().right() -
+           (chart.margins().right() - kChartMargin);
+  };
   const qreal left = std::max(naturalLeft(*upper_), naturalLeft(*lower_));
+  const qreal rightGap = std::max(naturalRightGap(*upper_), naturalRightGap(*lower_));
   for (QChart* chart : {upper_, lower_}) {
     QMargins margins = chart->margins();
-    const int wanted = kChartMargin + static_cast<int>(std::lround(left - naturalLeft(*chart)));
-    if (margins.left() == wanted) continue;
-    margins.setLeft(wanted);
+    const int wantedLeft = kChartMargin + static_cast<int>(std::lround(left - naturalLeft(*chart)));
+    const int wantedRight =
+        kChartMargin + static_cast<int>(std::lround(rightGap - naturalRightGap(*chart)));
+    if (margins.left() == wantedLeft && margins.right() == wantedRight) continue;
+    margins.setLeft(wantedLeft);
+    margins.setRight(wantedRight);
     chart->setMargins(margins);
   }
 }
@@ -407,7 +469,44 @@ void DistributionCharts::RedrawVerticalMarks() {
     SetVertical(*series, xs, upperY_->min(), upperY_->max());
     SetVertical(*lowerSeries, xs, 0, 1);
   }
+  LabelVerticalMarks();
   ShowLegendOfDrawnLines();
+}
+
+void DistributionCharts::LabelVerticalMarks() {
+  for (QGraphicsSimpleTextItem* label : markLabels_) delete label;
+  markLabels_.clear();
+  const bool shown = density_->count() > 0;
+  auto add = [&](const QString& text, double x, const QPen& pen) {
+    auto* label = new QGraphicsSimpleTextItem(text, upper_);
+    QFont font = upper_->legend()->font();
+    label->setFont(font);
+    label->setBrush(pen.color());
+    label->setData(0, x);
+    label->setZValue(50);
+    markLabels_.push_back(label);
+  };
+  if (shown && coneX_) add(QStringLiteral("cone"), *coneX_, ConePen());
+  if (shown)
+    for (double edge : apertureEdges_)
+      if (std::isfinite(edge)) add(QStringLiteral("detector"), edge, AperturePen());
+  PlaceMarkLabels();
+}
+
+void DistributionCharts::PlaceMarkLabels() {
+  // Beside its line, just inside the plot's top, on the side with room.
+  const QRectF area = upper_->plotArea();
+  qreal below = 0;  // labels of lines close together, one under the other
+  for (QGraphicsSimpleTextItem* label : markLabels_) {
+    const double x = label->data(0).toDouble();
+    const qreal at = upper_->mapToPosition(QPointF(x, 1), density_).x();
+    const QRectF box = label->boundingRect();
+    const qreal gap = 3;
+    const qreal left = at + gap + box.width() <= area.right() ? at + gap : at - gap - box.width();
+    label->setPos(left, area.top() + gap + below);
+    below += box.height();
+    label->setVisible(at >= area.left() && at <= area.right());
+  }
 }
 
 void DistributionCharts::MarkCursor(std::optional<double> x) {

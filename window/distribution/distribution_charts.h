@@ -22,6 +22,7 @@
 class QChart;
 class QChartView;
 class QGraphicsLineItem;
+class QGraphicsSimpleTextItem;
 class QLineSeries;
 class QLogValueAxis;
 class QPalette;
@@ -71,18 +72,25 @@ class DistributionCharts {
   // desktop's on screen; black on white for a picture).
   void FollowPalette(const QPalette& palette);
 
+  // Lays both charts out now rather than at the next turn of the event
+  // loop, their plot areas aligned: before they are drawn into a picture.
+  void Settle();
+
   // The series of the lower plot that shows now.
   const QLineSeries& LowerCurve() const;
 
  private:
   // Round ticks on both x axes for the data and the chart's width.
   void SetXTicks();
-  // Widens the left margin of one chart so that both plot areas start at
-  // the same x.
+  // Widens the side margins of the charts so that both plot areas start
+  // and end at the same x.
   void AlignPlotAreas();
   void PlaceCursor();
   void ShowLegendOfDrawnLines();
   void RedrawVerticalMarks();
+  // Names the cone's and the detector's lines beside them in the upper plot.
+  void LabelVerticalMarks();
+  void PlaceMarkLabels();
 
   QChart* upper_;  // both owned by their views
   QChart* lower_;
@@ -107,6 +115,7 @@ class DistributionCharts {
   QLineSeries* lowerAperture_;
   QGraphicsLineItem* upperCursor_;
   QGraphicsLineItem* lowerCursor_;
+  std::vector<QGraphicsSimpleTextItem*> markLabels_;  // owned by upper_
   std::optional<double> cursor_;
   std::optional<double> coneX_;
   std::vector<double> apertureEdges_;

@@ -6,6 +6,7 @@
 // (QSaveFile's errorString()), or an empty string when the file is written.
 #pragma once
 
+#include <QRect>
 #include <QString>
 
 #include <optional>
@@ -17,14 +18,16 @@ class QWidget;
 
 namespace veltrano {
 
-// `picture` drawn anew at `dotsPerInch` for a print `widthMm` wide, on
-// white, with a margin all round and `caption` below it; the resolution is
-// recorded in the file.
-QString WritePng(QWidget& picture, const QString& caption, double widthMm, int dotsPerInch,
+// The part `shown` (in the widget's coordinates) of `picture` drawn anew at
+// `dotsPerInch` for a print `widthMm` wide, on white, with a margin all
+// round and `caption` below it; the resolution is recorded in the file.
+QString WritePng(QWidget& picture, const QRect& shown, const QString& caption, double widthMm,
+                 int dotsPerInch, const QString& path);
+// The part `shown` of `picture` as vector graphics (lines and text) on
+// white, `caption` below it and as the drawing's title, for a print
+// `widthMm` wide.
+QString WriteSvg(QWidget& picture, const QRect& shown, const QString& caption, double widthMm,
                  const QString& path);
-// `picture` as vector graphics (lines and text) on white, `caption` below it
-// and as the drawing's title.
-QString WriteSvg(QWidget& picture, const QString& caption, const QString& path);
 // `preamble` (lines each starting with "# "), then the block
 // `veltrano-batch --distribution` prints for one input line that gives
 // `source` (with `--detector` where a detector is given): the "# format 2" and "# line 1: ..."

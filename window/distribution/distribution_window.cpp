@@ -19,8 +19,10 @@
 #include <stdexcept>
 
 #include "scattering/distribution/angle_units.h"
+#include "scattering/distribution/table_notes.h"
 #include "scattering/numbers/number_parsing.h"
 #include "window/distribution/distribution_export.h"
+#include "window/distribution/distribution_script.h"
 #include "window/distribution/shown_number.h"
 
 namespace veltrano {
@@ -85,6 +87,7 @@ constexpr ExportChoice kExportChoices[] = {
     {"Export PNG", "angular-distribution.png", "PNG image (*.png)"},
     {"Export SVG", "angular-distribution.svg", "SVG drawing (*.svg)"},
     {"Export table (TSV)", "angular-distribution.tsv", "Tab-separated table (*.tsv *.txt)"},
+    {"Export Python script", "angular-distribution.py", "Python script (*.py)"},
 };
 
 // The picture as it goes into a paper: black on white whatever the desktop's
@@ -164,6 +167,8 @@ DistributionWindow::DistributionWindow(QWidget* owner) : QWidget(owner, Qt::Wind
           [this] { Guarded([&] { AskAndExport(ExportKind::kSvg); }); });
   connect(ui_.ExportTsv, &QPushButton::clicked, this,
           [this] { Guarded([&] { AskAndExport(ExportKind::kTsv); }); });
+  connect(ui_.ExportScript, &QPushButton::clicked, this,
+          [this] { Guarded([&] { AskAndExport(ExportKind::kScript); }); });
 
   // The note's colour follows whatever it is drawn on, and so do the plots.
   ui_.Note->installEventFilter(this);
@@ -197,7 +202,7 @@ void DistributionWindow::ShowFailure(const char* what) noexcept {
     rows_.clear();
     spotCurve_.clear();
     charts_->Clear();
-    for (QPushButton* button : {ui_.ExportPng, ui_.ExportSvg, ui_.ExportTsv})
+    for (QPushButton* button : {ui_.ExportPng, ui_.ExportSvg, ui_.ExportTsv, ui_.ExportScript})
       button->setEnabled(false);
     ui_.Summary->clear();
     ui_.Note->setText(QStringLiteral("This window could not show the distribution: %1")
@@ -223,7 +228,7 @@ void DistributionWindow::ShowCalculations() {
   if (distribution_)
     rows_ = Tabulate(*distribution_, calculations_.lastSuccessful->formThetaDegrees,
                      TableColumns::kWithProjected);
-  for (QPushButton* button : {ui_.ExportPng, ui_.ExportSvg, ui_.ExportTsv})
+  for (QPushButton* button : {ui_.ExportPng, ui_.ExportSvg, ui_.ExportTsv, ui_.ExportScript})
     button->setEnabled(distribution_.has_value());
   ShowSummaryAndNote();
   ShowConeShare();
@@ -336,7 +341,16 @@ void DistributionWindow::DrawCurves() {
   } else {
     charts_->Show(Curves(Shown()));
   }
-  charts_->MarkCone(coneRadians_ && distribution_ ? XOfAngle(*coneRadians_) : std::nullopt);
+  charts_->MarkCone(ConeX());
+  charts_->MarkAperture(ApertureEdges());
+  ShowReadout(std::nullopt);
+}
+
+std::optional<double> DistributionWindow::ConeX() const {
+  return coneRadians_ && distribution_ ? XOfAngle(*coneRadians_) : std::nullopt;
+}
+
+std::vector<double> DistributionWindow::ApertureEdges() const {
   std::vector<double> edges;
   if (detector_ && distribution_) {
     const Aperture& aperture = detector_->aperture;
@@ -351,8 +365,7 @@ void DistributionWindow::DrawCurves() {
         edges.push_back(DegreesFromRadians(std::atan2(half, detector_->distance)));
     }
   }
-  charts_->MarkAperture(edges);
-  ShowReadout(std::nullopt);
+  return edges;
 }
 
 void DistributionWindow::ShowSummaryAndNote() {
@@ -376,18 +389,25 @@ void DistributionWindow::ShowSummaryAndNote() {
       note << QStringLiteral(
           "The latest calculation in the main window failed: this window "
           "still shows the last successful one.");
-    const double tableEnd = rows_.empty() ? 0 : RadiansFromDegrees(rows_.back().thetaDegrees);
-    if (const std::optional<double> negative = MoliereNegativeFrom(*distribution_, tableEnd))
+    const TableNotes notes = NotesOnTable(*distribution_, source.formThetaDegrees);
+    if (notes.moliereNegativeFromDegrees)
       note << QStringLiteral(
                   "Molière's expansion goes negative from θ = %1°: it is drawn dashed only "
                   "where it is positive.")
-                  .arg(shown(DegreesFromRadians(*negative)));
-    if (!distribution_->Trusted())
+                  .arg(shown(*notes.moliereNegativeFromDegrees));
+    if (notes.moliereUntrusted)
       note << QStringLiteral(
                   "B = %1 is below %2: Molière's expansion is not to be trusted for so thin "
                   "a foil. The solid curve, the small-angle transport solution, holds all the "
                   "same.")
                   .arg(shown(source.B), shown(kMoliereTrustedFromB));
+    if (notes.smallAngleTheoryEndsDegrees)
+      note << QStringLiteral(
+                  "Beyond %1° the small-angle theory does not hold: the curves there are "
+                  "only a guide.")
+                  .arg(shown(*notes.smallAngleTheoryEndsDegrees));
+    if (notes.rowsStopAtDegrees)
+      note << QStringLiteral("The curves stop at %1°.").arg(shown(*notes.rowsStopAtDegrees));
   } else if (calculations_.lastSuccessful) {
     ui_.Summary->setText(QString());
     note << QStringLiteral("χc = %1 rad and B = %2 give no distribution to draw.")
@@ -436,7 +456,7 @@ void DistributionWindow::ShowConeShare() {
                                       percent(distribution_->ShareBeyond(*coneRadians_))));
     }
   }
-  charts_->MarkCone(coneRadians_ && distribution_ ? XOfAngle(*coneRadians_) : std::nullopt);
+  charts_->MarkCone(ConeX());
 }
 
 std::optional<Detector> DistributionWindow::DetectorFromPanel(QString& problem) const {
@@ -626,6 +646,13 @@ QString DistributionWindow::Caption() const {
            ShownNumber(calculations_.lastSuccessful->B, kShownDigits, format));
 }
 
+QRect DistributionWindow::PrintedPart() const {
+  const QRect whole = ui_.Picture->rect();
+  if (ui_.ExportHeader->isChecked()) return whole;
+  const int plotsTop = ui_.DensityView->geometry().top();
+  return QRect(0, plotsTop, whole.width(), whole.height() - plotsTop);
+}
+
 void DistributionWindow::AskAndExport(ExportKind kind) {
   if (!distribution_) return;
   const ExportChoice& choice = kExportChoices[static_cast<int>(kind)];
@@ -641,18 +668,25 @@ bool DistributionWindow::ExportTo(ExportKind kind, const QString& path) {
   switch (kind) {
     case ExportKind::kPng: {
       PrintedLook look(*ui_.Picture);
-      failure = WritePng(*ui_.Picture, Caption(), ui_.PngWidth->value(), ui_.PngResolution->value(),
-                         path);
+      charts_->Settle();
+      failure = WritePng(*ui_.Picture, PrintedPart(), Caption(), ui_.PngWidth->value(),
+                         ui_.PngResolution->value(), path);
       break;
     }
     case ExportKind::kSvg: {
       PrintedLook look(*ui_.Picture);
-      failure = WriteSvg(*ui_.Picture, Caption(), path);
+      charts_->Settle();
+      failure = WriteSvg(*ui_.Picture, PrintedPart(), Caption(), ui_.PngWidth->value(), path);
       break;
     }
     case ExportKind::kTsv:
       failure = WriteTsv(QStringLiteral("# %1\n").arg(Caption()), *calculations_.lastSuccessful,
                          detector_, path, calculations_.foilThicknessMetres);
+      break;
+    case ExportKind::kScript:
+      failure = WritePythonScript({Caption(), Curves(Shown()), ui_.LowerPlot->currentIndex() != 0,
+                                   ConeX(), ApertureEdges()},
+                                  path);
       break;
   }
   if (failure.isEmpty()) return true;

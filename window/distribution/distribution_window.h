@@ -25,7 +25,7 @@ class DistributionWindow : public QWidget, public DistributionView {
   Q_OBJECT
 
  public:
-  enum class ExportKind { kPng, kSvg, kTsv };
+  enum class ExportKind { kPng, kSvg, kTsv, kScript };
   // What the plots are drawn against (the choices of "Against:").
   enum class Abscissa { kSpaceAngle, kProjectedAngle, kSpotAtL };
 
@@ -59,6 +59,9 @@ class DistributionWindow : public QWidget, public DistributionView {
   // Sets the window's least height for the texts it shows now.
   void KeepPlotsWhole();
   void DrawCurves();
+  // The x of the cone's line and of the detector's edges in the plots.
+  std::optional<double> ConeX() const;
+  std::vector<double> ApertureEdges() const;
   DistributionCurves Curves(Abscissa abscissa) const;
   // The plots' x of a space or projected angle in radians (degrees, or mm on
   // the detector plane); nullopt where it does not reach the plane.
@@ -85,6 +88,9 @@ class DistributionWindow : public QWidget, public DistributionView {
   QString FoilDisplacementText() const;
   void ShowReadout(std::optional<double> x);
   void AskAndExport(ExportKind kind);
+  // The part of the picture that goes into an exported picture: the plots,
+  // with the summary and the notes above them where they are asked for.
+  QRect PrintedPart() const;
 
   Ui::DistributionWindow ui_;
   std::optional<DistributionCharts> charts_;

@@ -3,10 +3,23 @@
 #include <utility>
 
 #include "scattering/energy_loss/foil_energy_loss.h"
+#include "scattering/targets/text_scan.h"
 
 namespace veltrano {
 
 namespace {
+
+// Does an entry hold a number and then a unit of its own? A decimal comma
+// ("1,5") is no unit: the reader answers it with the decimal point.
+bool TypesItsOwnUnit(std::string_view entry) {
+  while (!entry.empty() && (entry.front() == ' ' || entry.front() == '\t')) entry.remove_prefix(1);
+  if (!entry.empty() && (entry.front() == '-' || entry.front() == '+')) entry.remove_prefix(1);
+  const size_t number = targets::NumberPrefixLength(entry);
+  if (number == 0) return false;
+  std::string_view rest = entry.substr(number);
+  while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.remove_prefix(1);
+  return !rest.empty() && rest.front() != ',';
+}
 
 // Characters (code points) of a UTF-8 text.
 int CharacterCount(std::string_view text) {
@@ -16,9 +29,11 @@ int CharacterCount(std::string_view text) {
   return count;
 }
 
-// The number and its unit as one text: "50 MeV".
+// The number and its unit as one text: "50 MeV". A unit typed into the
+// entry after its number ("100 ug/cm2") wins over the list's, which is then
+// not added; the reader names a unit it does not know.
 std::string WithUnit(const std::string& number, const std::string& unit) {
-  return number + " " + unit;
+  return TypesItsOwnUnit(number) ? number : number + " " + unit;
 }
 
 TargetAndBeamEntry EntryOf(FoilField field) {
@@ -90,6 +105,13 @@ TargetAndBeamReading ReadTargetAndBeam(const TargetAndBeamEntries& entries,
             .value_or("");
   } catch (const energy_loss::EnergyLossError& error) {
     reading.energyLossProblem = error.what();
+  }
+  // The scattering widths, the model following the beam as it slows down.
+  try {
+    reading.scattering = moliere_bethe::ScatterThroughFoil(request.beam, request.energy,
+                                                           request.target, request.thickness);
+  } catch (const std::exception& error) {
+    reading.scatteringProblem = error.what();
   }
 
   reading.formInputs = foil.request->FormTexts(format);

@@ -15,6 +15,7 @@
 
 #include "scattering/energy_loss/energy_loss.h"
 #include "scattering/foil/foil_request.h"
+#include "scattering/moliere_bethe/foil_scattering.h"
 #include "scattering/numbers/number_format.h"
 #include "scattering/targets/beam.h"
 #include "scattering/targets/target.h"
@@ -67,6 +68,12 @@ struct TargetAndBeamReading {
   // The thin-foil guard's note ("the beam loses 12 % of its energy …",
   // "5 MeV α stop inside 1 mm of Al, about 25 µm in"), or "".
   std::string thinFoilNote;
+
+  // The Molière–Bethe model and Highland's formula for the foil, with the
+  // form's θ beside them, when every entry reads; else, where the model
+  // cannot take the foil, why not.
+  std::optional<moliere_bethe::FoilScattering> scattering;
+  std::string scatteringProblem;
 
   // The target is more than one element: the form's Z and A are effective.
   bool Compound() const { return target && target->components.size() > 1; }

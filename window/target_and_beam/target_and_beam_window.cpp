@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
@@ -16,6 +17,7 @@
 
 #include "scattering/energy_loss/foil_energy_loss.h"
 #include "scattering/targets/units.h"
+#include "window/target_and_beam/model_widths.h"
 #include "window/target_and_beam/target_completer.h"
 
 namespace veltrano {
@@ -61,6 +63,7 @@ TargetAndBeamWindow::TargetAndBeamWindow(std::function<NumberFormat()> numberFor
   faultColour.setColor(QPalette::WindowText, QColor(0xB0, 0x00, 0x20));
   ui_.Message->setPalette(faultColour);
   ui_.ThinFoilNote->setPalette(faultColour);
+  ui_.ModelNotes->setPalette(faultColour);
 
   connect(ui_.Projectile, &QComboBox::currentTextChanged, this, &TargetAndBeamWindow::Read);
   connect(ui_.EnergyUnit, &QComboBox::currentIndexChanged, this, &TargetAndBeamWindow::Read);
@@ -97,6 +100,7 @@ void TargetAndBeamWindow::Read() {
   ShowFormInputs();
   ShowFaults();
   ShowEnergyLoss();
+  ShowWidths();
   ui_.MassNote->setText(reading_.beam ? FromStd(MassNoteSentence(*reading_.beam)) : QString());
   // Lines that say nothing take no room: the table below takes it.
   for (QLabel* line : {ui_.Message, ui_.MassNote, ui_.EnergyLoss, ui_.ThinFoilNote})
@@ -201,6 +205,30 @@ void TargetAndBeamWindow::ShowEnergyLoss() {
           .arg(Shown(p.entranceStopping.total(), 4, format),
                Shown(reading_.meanExcitationEnergy, 4, format), FromStd(reading_.excitationOrigin));
   ui_.EnergyLoss->setText(text);
+}
+
+void TargetAndBeamWindow::ShowWidths() {
+  QStringList widths;
+  QStringList notes;
+  if (reading_.scattering) {
+    const ModelWidthLines lines = ModelWidthText(*reading_.scattering, numberFormat_());
+    for (const std::string& line : lines.widths) widths << FromStd(line);
+    for (const std::string& line : lines.notes) notes << FromStd(line);
+  } else if (!reading_.scatteringProblem.empty()) {
+    notes << QStringLiteral("Scattering widths: not computed: %1")
+                 .arg(FromStd(reading_.scatteringProblem));
+  }
+  ui_.ModelWidths->setText(widths.join(u'\n'));
+  ui_.ModelNotes->setText(notes.join(u'\n'));
+  ui_.ModelWidths->setVisible(!widths.isEmpty());
+  ui_.ModelNotes->setVisible(!notes.isEmpty());
+  ui_.WidthsBox->setVisible(!widths.isEmpty() || !notes.isEmpty());
+  // Wrapped lines give the window no least height of their own: it grows
+  // until they are whole.
+  layout()->activate();
+  const int missing = ui_.WidthsBox->layout()->totalHeightForWidth(ui_.WidthsBox->width()) -
+                      ui_.WidthsBox->height();
+  if (ui_.WidthsBox->isVisible() && missing > 0) resize(width(), height() + missing);
 }
 
 void TargetAndBeamWindow::ShowFaults() {

@@ -49,6 +49,9 @@ class TargetAndBeamWindow : public QWidget {
   void ShowFormInputs();
   void ShowFaults();
   void ShowEnergyLoss();
+  // The form's θ, the Molière–Bethe model's and Highland's widths, each
+  // with what it measures, and the model's notes.
+  void ShowWidths();
 
   Ui::TargetAndBeamWindow ui_;
   std::function<NumberFormat()> numberFormat_;
