@@ -66,9 +66,11 @@ QWidget* DistributionLink::Open() {
 }
 
 void DistributionLink::TakeFilledFoil(const QStringList& inputs,
-                                      std::optional<double> thicknessMetres) {
+                                      std::optional<double> thicknessMetres,
+                                      std::optional<DistributionSource> model) {
   filledInputs_ = inputs;
   filledThicknessMetres_ = thicknessMetres;
+  filledModel_ = model;
 }
 
 void DistributionLink::TakeCalculation() {
@@ -83,6 +85,7 @@ void DistributionLink::TakeCalculation() {
     for (const Box box : kInputBoxes) calculations_.inputs << BoxEdit(form_, box)->text();
     calculations_.foilThicknessMetres =
         calculations_.inputs == filledInputs_ ? filledThicknessMetres_ : std::nullopt;
+    calculations_.model = calculations_.inputs == filledInputs_ ? filledModel_ : std::nullopt;
   }
   if (window_ != nullptr) view_->Follow(calculations_);
 }

@@ -39,9 +39,11 @@ class DistributionLink : public QObject {
   const FormCalculations& Calculations() const { return calculations_; }
 
   // The six texts the form was just filled with from "Target and beam", and
-  // the foil's thickness there: a later press of the same six texts carries
-  // the thickness to the window (FormCalculations::foilThicknessMetres).
-  void TakeFilledFoil(const QStringList& inputs, std::optional<double> thicknessMetres);
+  // the foil's thickness and the Molière–Bethe model's χc and B there: a
+  // later press of the same six texts carries them to the window
+  // (FormCalculations::foilThicknessMetres and ::model).
+  void TakeFilledFoil(const QStringList& inputs, std::optional<double> thicknessMetres,
+                      std::optional<DistributionSource> model);
 
  private:
   // After a press: takes χc, B and θ from the form's outcome.
@@ -52,6 +54,7 @@ class DistributionLink : public QObject {
   FormCalculations calculations_;
   QStringList filledInputs_;
   std::optional<double> filledThicknessMetres_;
+  std::optional<DistributionSource> filledModel_;
   DistributionWindowFactory* factory_ = nullptr;  // stays loaded once found
   DistributionView* view_ = nullptr;              // lives as long as window_
   QPointer<QWidget> window_;

@@ -60,7 +60,11 @@ void TargetAndBeamLink::FillForm() {
   }
   QStringList filled;
   for (const Box box : kInputBoxes) filled << BoxEdit(form_, box)->text();
-  emit Filled(filled, reading.thicknessMetres);
+  std::optional<DistributionSource> model;
+  if (reading.scattering && reading.scattering->model.B && reading.scattering->model.theta1e)
+    model = DistributionSource{reading.scattering->model.chiC, *reading.scattering->model.B,
+                               reading.scattering->formThetaDegrees.value_or(0)};
+  emit Filled(filled, reading.thicknessMetres, model);
   if (reading.Compound())
     ShowEffectiveValuesInTooltips(QString::fromStdString(reading.target->text));
   else

@@ -17,6 +17,7 @@
 
 #include <optional>
 
+#include "scattering/distribution/distribution_source.h"
 #include "window/target_and_beam/target_and_beam_window.h"
 
 namespace veltrano {
@@ -41,8 +42,10 @@ class TargetAndBeamLink : public QObject {
 
  signals:
   // The six texts were written into the form, just before the press; the
-  // foil's geometric thickness (metres) where it is known.
-  void Filled(const QStringList& inputs, std::optional<double> thicknessMetres);
+  // foil's geometric thickness (metres) where it is known; the Molière–Bethe
+  // model's χc and B for the foil where it gives a width.
+  void Filled(const QStringList& inputs, std::optional<double> thicknessMetres,
+              std::optional<veltrano::DistributionSource> model);
 
  private:
   // Writes the window's six texts into the form and presses "calculate".
