@@ -164,6 +164,9 @@ note on standard error says so ("note: the beam loses 12 % of its energy in
 this foil: the thin-foil theory assumes it keeps it"), and where the beam
 stops inside it, a warning says where ("note: 5 MeV alpha stop inside 1 mm
 of Al, about 25 um in"); the line is still computed as the form would.
+Where the foil is too thin for the chain (b below 1, and the form answers
+"inny blad"), a note says so in words ("note: too thin for multiple
+scattering: b = 0.8 is below 1 ...").
 With --distribution, each block names its line's request after its first
 line (and the detector's): "# foil: projectile=p, energy=50 MeV, target=Ni,
 thickness=1 mg/cm2".

@@ -1,6 +1,8 @@
 #include "batch/target_lines.h"
 
 #include <cmath>
+#include <cstdio>
+#include <utility>
 
 #include "batch/line_loop.h"
 #include "scattering/energy_loss/foil_energy_loss.h"
@@ -104,9 +106,24 @@ int RunTargetBatch(std::istream& in, std::ostream& out, std::ostream& err,
     calculation.foilThicknessMetres = read.thicknessMetres;
     calculation.outcome =
         CalculateOutcome({six[0], six[1], six[2], six[3], six[4], six[5]}, format);
+    if (std::string note = TooThinNote(*calculation.outcome); !note.empty())
+      calculation.notes.push_back(std::move(note));
     for (const std::string& input : six) calculation.resultsPrefix += input + '\t';
     return calculation;
   });
+}
+
+std::string TooThinNote(const CalculationOutcome& outcome) {
+  // b is the fifth result, B the sixth.
+  const std::optional<long double>& b = outcome.values[4];
+  if (outcome.Succeeded() || !b || outcome.values[5] || !(*b < 1)) return "";
+  char shown[32];
+  std::snprintf(shown, sizeof shown, "%.4Lg", *b);
+  std::string answer;
+  for (const std::string& message : outcome.messages)
+    answer += (answer.empty() ? "\"" : ", \"") + message + "\"";
+  return "too thin for multiple scattering: b = " + std::string(shown) +
+         " is below 1 (B - ln B = b has no root), and the form answers " + answer;
 }
 
 }  // namespace veltrano::batch

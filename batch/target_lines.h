@@ -49,4 +49,12 @@ int RunTargetBatch(std::istream& in, std::ostream& out, std::ostream& err,
                    ControlCharacters controls = ControlCharacters::kAsTheyAre,
                    const std::optional<Detector>& detector = std::nullopt);
 
+// Where the chain stopped because the foil is too thin for multiple
+// scattering (b below 1, so that B − ln B = b has no root and the form
+// answers "inny blad"), the note that says so in a physicist's words:
+// "too thin for multiple scattering: b = 0.8 is below 1, …"; else "".
+// The six-field batch keeps the form's own messages; the front ends that
+// read targets by name add this note beside them.
+std::string TooThinNote(const CalculationOutcome& outcome);
+
 }  // namespace veltrano::batch

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "batch/target_lines.h"
 #include "python/calculate_binding.h"
 #include "python/detector_binding.h"
 #include "python/distribution_binding.h"
@@ -263,8 +264,12 @@ PYBIND11_MODULE(_veltrano, module) {
       [](std::string_view projectile, std::string_view energy, std::string_view target,
          std::string_view thickness, const std::string& decimal, const std::string& group) {
         const NumberFormat format = FormatOf(decimal, group);
-        return CalculateTexts(TargetInputTexts(projectile, energy, target, thickness, format),
-                              format);
+        PythonResult result =
+            CalculateTexts(TargetInputTexts(projectile, energy, target, thickness, format), format);
+        // The batch program's note where the foil is too thin for the chain.
+        if (const std::string note = batch::TooThinNote(result.outcome); !note.empty())
+          if (PyErr_WarnEx(PyExc_UserWarning, note.c_str(), 1) != 0) throw py::error_already_set();
+        return result;
       },
       py::arg("projectile"), py::arg("energy"), py::arg("target"), py::arg("thickness"),
       py::kw_only(), py::arg("decimal") = ".", py::arg("group") = "", kCalculateTargetDoc);

@@ -247,9 +247,24 @@ std::vector<Quantity> ParseQuantities(std::string_view whole, const std::vector<
 
 bool StartsWithNumber(std::string_view word) { return NumberPrefixLength(word) > 0; }
 
-// Can a word name a part of a mixture (a material or a formula)?
-bool LooksLikeComponent(std::string_view word) {
-  return (!word.empty() && IsUpper(word.front())) || FindMaterial(word);
+// The longest run of words (up to four) from words[first] that names a
+// material, and how many words it takes.
+std::pair<const Material*, size_t> MaterialAt(const std::vector<Word>& words, size_t first) {
+  std::string name;
+  std::pair<const Material*, size_t> found{nullptr, 0};
+  for (size_t k = 0; first + k < words.size() && k < 4; ++k) {
+    if (k > 0) name += ' ';
+    name += words[first + k].text;
+    if (const Material* material = FindMaterial(name)) found = {material, k + 1};
+  }
+  return found;
+}
+
+// Can words[i] begin a part of a mixture (a formula, or a material of one
+// or more words)?
+bool LooksLikeComponent(const std::vector<Word>& words, size_t i) {
+  const std::string_view word = words[i].text;
+  return (!word.empty() && IsUpper(word.front())) || MaterialAt(words, i).first;
 }
 
 // Can a word be a mass fraction: a number not above 1?
@@ -268,22 +283,9 @@ bool IsMassFraction(const std::vector<Word>& words, size_t i) {
   if (i + 1 >= words.size()) return true;
   const std::string_view after = words[i + 1].text;
   if (StartsWithNumber(after)) return true;  // a density follows
-  if (!LooksLikeComponent(after)) return false;
+  if (!LooksLikeComponent(words, i + 1)) return false;
   if (!FindUnit(after)) return true;
   return CanBeFraction(words[i]) && i + 2 < words.size() && CanBeFraction(words[i + 2]);
-}
-
-// The longest run of words (up to four) from words[first] that names a
-// material, and how many words it takes.
-std::pair<const Material*, size_t> MaterialAt(const std::vector<Word>& words, size_t first) {
-  std::string name;
-  std::pair<const Material*, size_t> found{nullptr, 0};
-  for (size_t k = 0; first + k < words.size() && k < 4; ++k) {
-    if (k > 0) name += ' ';
-    name += words[first + k].text;
-    if (const Material* material = FindMaterial(name)) found = {material, k + 1};
-  }
-  return found;
 }
 
 // A formula word; where it is none, the message offers the named materials

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numbers>
 #include <optional>
 #include <sstream>
@@ -69,7 +70,11 @@ TEST(TargetBatch, EachLineIsTheSixFieldBatchsLineForItsInputs) {
     for (const char* line : kLines) input += std::string(line) + "\n";
     const BatchRun run = RunTargets(input, format);
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.err, "");
+    // Only the foil too thin for the chain has a note.
+    EXPECT_TRUE(run.err.starts_with(
+        "veltrano-batch: line 10: note: too thin for multiple scattering: b = "))
+        << run.err;
+    EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
     const std::vector<std::string> lines = Lines(run.out);
     ASSERT_EQ(lines.size(), std::size(kLines));
     for (const std::string& line : lines) {
@@ -204,6 +209,25 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderCase{"p\t50 MeV\tCsI\t1 mm", 451, "p\t50 MeV\tCsI 4.51 g/cm3\t1 mm", ""},
         ReaderCase{"p\t50 MeV\tKaptn\t1 mm", 0, "",
                    "target: unknown element symbol 'Ka'; did you mean Kapton? (at character 1)"}));
+
+// The form answers "inny blad" where b < 1; the line keeps the form's
+// message, and a note says why in words.
+TEST(TargetBatch, AFoilTooThinForTheChainIsExplained) {
+  const BatchRun run = RunTargets("p\t50 MeV\tNi\t1e-5 mg/cm2\np\t50 MeV\tNi\t1 mg/cm2\n");
+  EXPECT_EQ(run.status, 0);
+  const std::string note = "veltrano-batch: line 1: note: too thin for multiple scattering: b = ";
+  ASSERT_EQ(run.err.find(note), 0u) << run.err;
+  const double b = std::stod(run.err.substr(note.size()));
+  // b of 50 MeV protons through 1 mg/cm² of Z = 28, A = 58, grown by ln(t/A):
+  // the note's four digits.
+  EXPECT_NEAR(b, 3.58390608300555 + std::log(1e-5 * 58 / 58.6934), 1e-3);
+  EXPECT_NE(run.err.find(" is below 1 (B - ln B = b has no root), and the form answers \"inny "
+                         "blad\"\n"),
+            std::string::npos)
+      << run.err;
+  EXPECT_EQ(run.err.find("line 2"), std::string::npos) << run.err;
+  EXPECT_TRUE(Lines(run.out).at(0).ends_with("inny blad")) << run.out;
+}
 
 TEST(TargetBatch, AMassNumberTimesUIsNoted) {
   const BatchRun run = RunTargets("54Cr\t10 MeV/u\tC\t1 mg/cm2\n");

@@ -76,6 +76,18 @@ class TargetsMatchBatch(unittest.TestCase):
             with self.assertRaises(UserWarning):
                 veltrano.target_inputs("7Be", "50 MeV", "Ni", "1 mg/cm2")
 
+    def test_a_foil_too_thin_for_the_chain_is_explained(self):
+        # b < 1: the result keeps the form's message, a warning says why.
+        with warnings.catch_warnings(record=True) as caught:
+            warnings.simplefilter("always")
+            result = veltrano.calculate_target("p", "50 MeV", "Ni", "1e-5 mg/cm2")
+            veltrano.calculate_target("p", "50 MeV", "Ni", "1 mg/cm2")
+        self.assertEqual(result.messages, ["inny blad"])
+        self.assertEqual(len(caught), 1)
+        self.assertRegex(str(caught[0].message),
+                         r'^too thin for multiple scattering: b = -7\.941 is below 1 '
+                         r'\(B - ln B = b has no root\), and the form answers "inny blad"$')
+
 
 
 class VectorisedTargets(unittest.TestCase):

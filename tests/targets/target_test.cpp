@@ -91,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // A mixture may begin with a named material.
                       std::pair{"water 0.5 Mylar 0.5", "H2O 0.5 C10H8O4 0.5"},
                       std::pair{"C2H4 0.5 Mylar 0.5", "polyethylene 0.5 Mylar 0.5"},
-                      std::pair{"stainless steel 0.25 Ti-6Al-4V 0.75",
+                      std::pair{"stainless steel 0.25 Ti-6Al-4V 0.75", "Ti-6Al-4V 0.75 SS304 0.25"},
+                      std::pair{"Ti-6Al-4V 0.75 stainless steel 0.25",
                                 "Ti-6Al-4V 0.75 SS304 0.25"}));
 
 // "Pa", "K" and "C" after a number: the pressure and temperature of a gas,

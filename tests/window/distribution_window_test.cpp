@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QProcess>
 #include <QImage>
@@ -520,9 +521,21 @@ void DistributionWindowTest::ConeSharesInsideAndOutside() {
     while (digits.startsWith(u'0') && digits.size() > 1) digits.remove(0, 1);
     QVERIFY2(digits.size() == 6 || percents[group - 1] == 0, qPrintable(readout));
   }
-  // The cone is drawn where it is.
+  // The cone is drawn where it is, and named beside its line.
   QCOMPARE(cone->count(), 2);
   QCOMPARE(cone->at(0).x(), halfAngle * kDegreesPerRadian);
+  QChart* chart = shown.Chart("DensityView");
+  const qreal lineAt = chart->mapToPosition(cone->at(0), cone).x();
+  int named = 0;
+  for (QGraphicsItem* item : chart->childItems()) {
+    auto* label = dynamic_cast<QGraphicsSimpleTextItem*>(item);
+    if (!label || label->text() != QStringLiteral("cone") || !label->isVisible()) continue;
+    const QRectF box = label->mapRectToParent(label->boundingRect());
+    QVERIFY(chart->plotArea().contains(box));
+    QVERIFY(std::min(std::abs(box.left() - lineAt), std::abs(box.right() - lineAt)) < 10);
+    ++named;
+  }
+  QCOMPARE(named, chart->plotArea().left() <= lineAt && lineAt <= chart->plotArea().right());
 }
 
 void DistributionWindowTest::SaysWhenBIsTooSmallToTrust_data() {

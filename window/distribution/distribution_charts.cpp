@@ -12,6 +12,7 @@
 #include <QFont>
 #include <QGraphicsLayout>
 #include <QGraphicsLineItem>
+#include <QGraphicsSimpleTextItem>
 #include <QPalette>
 #include <QPen>
 
@@ -299,6 +300,7 @@ DistributionCharts::DistributionCharts(QChartView& upperView, QChartView& lowerV
   for (QChart* chart : {upper_, lower_})
     QObject::connect(chart, &QChart::plotAreaChanged, chart, [this] {
       AlignPlotAreas();
+      PlaceMarkLabels();
       PlaceCursor();
     });
   QObject::connect(upper_, &QGraphicsWidget::geometryChanged, upper_, [this] { SetXTicks(); });
@@ -467,7 +469,44 @@ void DistributionCharts::RedrawVerticalMarks() {
     SetVertical(*series, xs, upperY_->min(), upperY_->max());
     SetVertical(*lowerSeries, xs, 0, 1);
   }
+  LabelVerticalMarks();
   ShowLegendOfDrawnLines();
+}
+
+void DistributionCharts::LabelVerticalMarks() {
+  for (QGraphicsSimpleTextItem* label : markLabels_) delete label;
+  markLabels_.clear();
+  const bool shown = density_->count() > 0;
+  auto add = [&](const QString& text, double x, const QPen& pen) {
+    auto* label = new QGraphicsSimpleTextItem(text, upper_);
+    QFont font = upper_->legend()->font();
+    label->setFont(font);
+    label->setBrush(pen.color());
+    label->setData(0, x);
+    label->setZValue(50);
+    markLabels_.push_back(label);
+  };
+  if (shown && coneX_) add(QStringLiteral("cone"), *coneX_, ConePen());
+  if (shown)
+    for (double edge : apertureEdges_)
+      if (std::isfinite(edge)) add(QStringLiteral("detector"), edge, AperturePen());
+  PlaceMarkLabels();
+}
+
+void DistributionCharts::PlaceMarkLabels() {
+  // Beside its line, just inside the plot's top, on the side with room.
+  const QRectF area = upper_->plotArea();
+  qreal below = 0;  // labels of lines close together, one under the other
+  for (QGraphicsSimpleTextItem* label : markLabels_) {
+    const double x = label->data(0).toDouble();
+    const qreal at = upper_->mapToPosition(QPointF(x, 1), density_).x();
+    const QRectF box = label->boundingRect();
+    const qreal gap = 3;
+    const qreal left = at + gap + box.width() <= area.right() ? at + gap : at - gap - box.width();
+    label->setPos(left, area.top() + gap + below);
+    below += box.height();
+    label->setVisible(at >= area.left() && at <= area.right());
+  }
 }
 
 void DistributionCharts::MarkCursor(std::optional<double> x) {

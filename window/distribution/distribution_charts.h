@@ -22,6 +22,7 @@
 class QChart;
 class QChartView;
 class QGraphicsLineItem;
+class QGraphicsSimpleTextItem;
 class QLineSeries;
 class QLogValueAxis;
 class QPalette;
@@ -87,6 +88,9 @@ class DistributionCharts {
   void PlaceCursor();
   void ShowLegendOfDrawnLines();
   void RedrawVerticalMarks();
+  // Names the cone's and the detector's lines beside them in the upper plot.
+  void LabelVerticalMarks();
+  void PlaceMarkLabels();
 
   QChart* upper_;  // both owned by their views
   QChart* lower_;
@@ -111,6 +115,7 @@ class DistributionCharts {
   QLineSeries* lowerAperture_;
   QGraphicsLineItem* upperCursor_;
   QGraphicsLineItem* lowerCursor_;
+  std::vector<QGraphicsSimpleTextItem*> markLabels_;  // owned by upper_
   std::optional<double> cursor_;
   std::optional<double> coneX_;
   std::vector<double> apertureEdges_;
