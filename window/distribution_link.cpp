@@ -77,6 +77,7 @@ void DistributionLink::TakeCalculation() {
     for (const Box box : kInputBoxes) calculations_.inputs << BoxEdit(form_, box)->text();
     const std::optional<FoilRequest>& foil = form_.LastFoil();
     calculations_.foilThicknessMetres = foil ? foil->geometricMetres : std::nullopt;
+    calculations_.model = foil ? form_.LastFoilModel() : std::nullopt;
   }
   if (window_ != nullptr) view_->Follow(calculations_);
 }

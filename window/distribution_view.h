@@ -35,6 +35,11 @@ struct FormCalculations {
   // density was known there; otherwise none, and the displacement inside the
   // foil is only said to be neglected.
   std::optional<double> foilThicknessMetres;
+  // The Molière–Bethe model's χc and B (Coulomb-corrected screening, Fano's
+  // electrons, the beam slowing down through the foil), with the form's θ,
+  // for the same foil, where "Target and beam" filled the six texts of that
+  // press and the model gives a width; otherwise none.
+  std::optional<DistributionSource> model = std::nullopt;
 };
 
 class DistributionView {

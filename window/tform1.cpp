@@ -69,12 +69,17 @@ void TForm1::Button1Click() {
     ShowErrorBox(QString::fromStdString(error.Message()), this);
   }
   lastFoil_.reset();
-  if (filledFoil_ && InputTexts() == filledTexts_) lastFoil_ = filledFoil_;
+  lastFoilModel_.reset();
+  if (filledFoil_ && InputTexts() == filledTexts_) {
+    lastFoil_ = filledFoil_;
+    lastFoilModel_ = filledModel_;
+  }
   emit Calculated(lastOutcome_.Succeeded());
 }
 
-void TForm1::FilledFromFoil(const FoilRequest& foil) {
+void TForm1::FilledFromFoil(const FoilRequest& foil, std::optional<DistributionSource> model) {
   filledFoil_ = foil;
+  filledModel_ = model;
   filledTexts_ = InputTexts();
 }
 

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "scattering/chain/calculation.h"
+#include "scattering/distribution/distribution_source.h"
 #include "scattering/foil/foil_request.h"
 #include "scattering/numbers/number_format.h"
 #include "ui_main_window.h"
@@ -39,11 +40,15 @@ class TForm1 : public QWidget, public Ui::Form1 {
 
   // The six input boxes now hold the texts of `foil` (filled in from the
   // window "Target and beam").
-  void FilledFromFoil(const FoilRequest& foil);
+  // `model`: the Molière–Bethe model's χc and B for the foil, where known.
+  void FilledFromFoil(const FoilRequest& foil,
+                      std::optional<DistributionSource> model = std::nullopt);
   // The foil the latest press computed: the one the boxes were last filled
   // from, when all six texts are still as filled; otherwise none (the
   // numbers were typed, or changed since).
   const std::optional<FoilRequest>& LastFoil() const { return lastFoil_; }
+  // With LastFoil, the model's χc and B the boxes were filled with.
+  const std::optional<DistributionSource>& LastFoilModel() const { return lastFoilModel_; }
 
  signals:
   // After every press, once its boxes are written and its message or error
@@ -65,6 +70,8 @@ class TForm1 : public QWidget, public Ui::Form1 {
   std::optional<FoilRequest> filledFoil_;
   QStringList filledTexts_;
   std::optional<FoilRequest> lastFoil_;
+  std::optional<DistributionSource> filledModel_;
+  std::optional<DistributionSource> lastFoilModel_;
 };
 
 }  // namespace veltrano

@@ -41,6 +41,7 @@
 #include "form_fixture.h"
 #include "modal_box_recorder.h"
 #include "scattering/distribution/distribution_block.h"
+#include "scattering/moliere_bethe/foil_scattering.h"
 #include "window/distribution/distribution_export.h"
 #include "window/distribution/distribution_window.h"
 #include "window/distribution/shown_number.h"
@@ -181,6 +182,8 @@ class DistributionWindowTest : public QObject {
 
  private slots:
   void CurvesAreTheTable();
+  void DrawsTheChosenModel_data();
+  void DrawsTheChosenModel();
   void CurveIsDrawnForEveryFoil_data();
   void CurveIsDrawnForEveryFoil();
   void DetectorPanelGivesTheShareOnIt_data();
@@ -694,6 +697,62 @@ void DistributionWindowTest::LegendShowsEveryLineWhenOpenedBeforeTheFirstCalcula
   window.resize(1100, 800);
   QApplication::processEvents();
   QCOMPARE(chart->legend()->geometry(), legend);
+}
+
+void DistributionWindowTest::DrawsTheChosenModel_data() {
+  QTest::addColumn<bool>("modelKnown");
+  QTest::addColumn<int>("chosen");  // 0 the form, 1 the Molière–Bethe model
+  QTest::addColumn<bool>("drawsModel");
+  QTest::newRow("model chosen") << true << 1 << true;
+  QTest::newRow("form chosen") << true << 0 << false;
+  QTest::newRow("model chosen, none for this press") << false << 1 << false;
+}
+
+void DistributionWindowTest::DrawsTheChosenModel() {
+  QFETCH(bool, modelKnown);
+  QFETCH(int, chosen);
+  QFETCH(bool, drawsModel);
+  // The model's χc and B as "Target and beam" hands them on. Near α′ = 0.75
+  // the model and the form agree closely for the form's nickel foil, so the
+  // model's numbers here are another foil's (5 MeV α through 0.83 mg/cm² of
+  // Havar), which the two widths tell apart by half.
+  const moliere_bethe::FoilScattering scattering = moliere_bethe::ScatterThroughFoil(
+      targets::ParseBeam("alpha"), targets::ParseEnergy("5 MeV"), targets::ParseTarget("Havar"),
+      targets::ParseThickness("0.83 mg/cm2"));
+  const DistributionSource form = CoreSource(kProtonsThroughNickel);
+  const DistributionSource model{scattering.model.chiC, *scattering.model.B, form.formThetaDegrees};
+  QVERIFY(std::fabs(model.B / form.B - 1) > 1e-3);  // the two are told apart
+
+  DistributionWindow window;
+  auto* choice = window.findChild<QComboBox*>(QStringLiteral("ModelChoice"));
+  QVERIFY(choice != nullptr);
+  choice->setCurrentIndex(chosen);
+  FormCalculations calculations{form, kProtonsThroughNickel, false, {}, std::nullopt};
+  if (modelKnown) calculations.model = model;
+  window.Follow(calculations);
+
+  QCOMPARE(choice->isEnabled(), modelKnown);
+  const DistributionSource& drawn = drawsModel ? model : form;
+  const QString summary = window.findChild<QLabel*>(QStringLiteral("Summary"))->text();
+  QVERIFY2(summary.startsWith(drawsModel ? QStringLiteral("Drawn from Molière–Bethe, "
+                                                          "Coulomb-corrected, with energy loss: ")
+                                         : QStringLiteral("Drawn from the form: ")),
+           qPrintable(summary));
+  const double oneOverE =
+      AngularDistribution(drawn.chiC, drawn.B).OneOverEAngle() * 180 / std::numbers::pi;
+  for (const QString& part :
+       {QStringLiteral("B = %1 ").arg(ShownNumber(drawn.B, 6, NumberFormat{})),
+        QStringLiteral("exact 1/e angle = %1°").arg(ShownNumber(oneOverE, 6, NumberFormat{}))})
+    QVERIFY2(summary.contains(part), qPrintable(part + u'\n' + summary));
+
+  // Choosing again redraws from the other.
+  if (modelKnown) {
+    choice->setCurrentIndex(1 - chosen);
+    const QString other = window.findChild<QLabel*>(QStringLiteral("Summary"))->text();
+    QVERIFY2(other.contains(QStringLiteral("B = %1 ").arg(
+                 ShownNumber(drawsModel ? form.B : model.B, 6, NumberFormat{}))),
+             qPrintable(other));
+  }
 }
 
 void DistributionWindowTest::SameDataGiveTheSameAxes() {

@@ -1,6 +1,9 @@
 #include "window/distribution/distribution_window.h"
 
 #include <QFileDialog>
+#include <QComboBox>
+#include <QVBoxLayout>
+#include <QLabel>
 #include <QLayout>
 #include <QKeySequence>
 #include <QMessageBox>
@@ -129,6 +132,26 @@ constexpr double kDistanceUnits[] = {1e-3, 1e-2, 1};
 
 DistributionWindow::DistributionWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
   ui_.setupUi(this);
+  // Which scattering model the distribution is drawn from: the form's, or
+  // the Molière–Bethe model where "Target and beam" filled the form.
+  auto* drawnFrom = new QVBoxLayout;
+  auto* choiceLabel = new QLabel(QStringLiteral("&Drawn from:"), this);
+  modelChoice_ = new QComboBox(this);
+  modelChoice_->setObjectName(QStringLiteral("ModelChoice"));
+  modelChoice_->addItems({QStringLiteral("the form"),
+                          QStringLiteral("Molière–Bethe, Coulomb-corrected, with energy loss")});
+  modelChoice_->setToolTip(
+      QStringLiteral("The Molière–Bethe model is offered for a foil filled into the form from "
+                     "\"Target and beam\""));
+  choiceLabel->setBuddy(modelChoice_);
+  drawnFrom->addWidget(choiceLabel);
+  drawnFrom->addWidget(modelChoice_);
+  // At the top of the panel, which scrolls: the plots keep their height.
+  modelChoice_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  modelChoice_->setMinimumContentsLength(12);
+  ui_.panelLayout->insertLayout(0, drawnFrom);
+  connect(modelChoice_, &QComboBox::currentIndexChanged, this,
+          [this] { Guarded([this] { ShowCalculations(); }); });
   resize(kFirstSize);
   charts_.emplace(*ui_.DensityView, *ui_.ShareView);
   for (QChartView* view : {ui_.DensityView, ui_.ShareView}) {
@@ -218,7 +241,13 @@ void DistributionWindow::ShowCalculations() {
   distribution_.reset();
   rows_.clear();
   spotCurve_.clear();
-  if (const auto& source = calculations_.lastSuccessful) {
+  // The model's χc and B where it is chosen and known for this foil; the
+  // form's otherwise.
+  modelChoice_->setEnabled(calculations_.model.has_value());
+  const bool model = calculations_.model && modelChoice_->currentIndex() == 1;
+  drawn_ = model ? calculations_.model : calculations_.lastSuccessful;
+  drawnIsModel_ = model;
+  if (const auto& source = drawn_) {
     try {
       distribution_.emplace(source->chiC, source->B);
     } catch (const std::invalid_argument&) {
@@ -226,8 +255,7 @@ void DistributionWindow::ShowCalculations() {
     }
   }
   if (distribution_)
-    rows_ = Tabulate(*distribution_, calculations_.lastSuccessful->formThetaDegrees,
-                     TableColumns::kWithProjected);
+    rows_ = Tabulate(*distribution_, drawn_->formThetaDegrees, TableColumns::kWithProjected);
   for (QPushButton* button : {ui_.ExportPng, ui_.ExportSvg, ui_.ExportTsv, ui_.ExportScript})
     button->setEnabled(distribution_.has_value());
   ShowSummaryAndNote();
@@ -314,7 +342,7 @@ DistributionCurves DistributionWindow::Curves(Abscissa abscissa) const {
       break;
     }
   }
-  curves.formTheta = XOfAngle(RadiansFromDegrees(calculations_.lastSuccessful->formThetaDegrees));
+  curves.formTheta = XOfAngle(RadiansFromDegrees(drawn_->formThetaDegrees));
   curves.oneOverE = XOfAngle(distribution.OneOverEAngle());
   return curves;
 }
@@ -374,17 +402,20 @@ void DistributionWindow::ShowSummaryAndNote() {
 
   QStringList note;
   if (distribution_) {
-    const DistributionSource& source = *calculations_.lastSuccessful;
+    const DistributionSource& source = *drawn_;
     const double oneOverE = DegreesFromRadians(distribution_->OneOverEAngle());
     const double percentOff = 100 * (oneOverE / source.formThetaDegrees - 1);
-    ui_.Summary->setText(QStringLiteral("χc = %1 rad   B = %2   θ₀ = %3 mrad   form's θ = %4°   "
-                                        "exact 1/e angle = %5° (%6%7 %)   unscattered: %8 %")
-                             .arg(shown(source.chiC), shown(source.B),
-                                  shown(distribution_->ProjectedRmsAngle() * 1000),
-                                  shown(source.formThetaDegrees), shown(oneOverE),
-                                  percentOff >= 0 ? QStringLiteral("+") : QString(),
-                                  ShownNumber(percentOff, 2, format),
-                                  ShownForPeople(100 * distribution_->Unscattered(), 2, format)));
+    ui_.Summary->setText(
+        (drawnIsModel_ ? QStringLiteral("Drawn from Molière–Bethe, Coulomb-corrected, "
+                                        "with energy loss: ")
+                       : QStringLiteral("Drawn from the form: ")) +
+        QStringLiteral("χc = %1 rad   B = %2   θ₀ = %3 mrad   form's θ = %4°   "
+                       "exact 1/e angle = %5° (%6%7 %)   unscattered: %8 %")
+            .arg(shown(source.chiC), shown(source.B),
+                 shown(distribution_->ProjectedRmsAngle() * 1000), shown(source.formThetaDegrees),
+                 shown(oneOverE), percentOff >= 0 ? QStringLiteral("+") : QString(),
+                 ShownNumber(percentOff, 2, format),
+                 ShownForPeople(100 * distribution_->Unscattered(), 2, format)));
     if (calculations_.latestFailed)
       note << QStringLiteral(
           "The latest calculation in the main window failed: this window "
@@ -408,11 +439,10 @@ void DistributionWindow::ShowSummaryAndNote() {
                   .arg(shown(*notes.smallAngleTheoryEndsDegrees));
     if (notes.rowsStopAtDegrees)
       note << QStringLiteral("The curves stop at %1°.").arg(shown(*notes.rowsStopAtDegrees));
-  } else if (calculations_.lastSuccessful) {
+  } else if (drawn_) {
     ui_.Summary->setText(QString());
     note << QStringLiteral("χc = %1 rad and B = %2 give no distribution to draw.")
-                .arg(shown(calculations_.lastSuccessful->chiC),
-                     shown(calculations_.lastSuccessful->B));
+                .arg(shown(drawn_->chiC), shown(drawn_->B));
   } else {
     ui_.Summary->setText(QString());
     note << (calculations_.latestFailed
@@ -636,14 +666,14 @@ bool DistributionWindow::eventFilter(QObject* watched, QEvent* event) {
 
 QString DistributionWindow::Caption() const {
   const QStringList& in = calculations_.inputs;
-  if (!calculations_.lastSuccessful || in.size() != 6) return QString();
+  if (!drawn_ || in.size() != 6) return QString();
   const NumberFormat& format = calculations_.numberFormat;
   return QStringLiteral(
              "Angular distribution of projectiles of T = %1 MeV, z = %2, a = %3 (× 938.279 MeV) "
              "behind a foil of Z = %4, A = %5, t = %6 mg/cm²: χc = %7 rad, B = %8.")
       .arg(in[0], in[2], in[5], in[1], in[3], in[4],
-           ShownNumber(calculations_.lastSuccessful->chiC, kShownDigits, format),
-           ShownNumber(calculations_.lastSuccessful->B, kShownDigits, format));
+           ShownNumber(drawn_->chiC, kShownDigits, format),
+           ShownNumber(drawn_->B, kShownDigits, format));
 }
 
 QRect DistributionWindow::PrintedPart() const {
@@ -680,8 +710,8 @@ bool DistributionWindow::ExportTo(ExportKind kind, const QString& path) {
       break;
     }
     case ExportKind::kTsv:
-      failure = WriteTsv(QStringLiteral("# %1\n").arg(Caption()), *calculations_.lastSuccessful,
-                         detector_, path, calculations_.foilThicknessMetres);
+      failure = WriteTsv(QStringLiteral("# %1\n").arg(Caption()), *drawn_, detector_, path,
+                         calculations_.foilThicknessMetres);
       break;
     case ExportKind::kScript:
       failure = WritePythonScript({Caption(), Curves(Shown()), ui_.LowerPlot->currentIndex() != 0,

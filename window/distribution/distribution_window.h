@@ -93,6 +93,11 @@ class DistributionWindow : public QWidget, public DistributionView {
   QRect PrintedPart() const;
 
   Ui::DistributionWindow ui_;
+  class QComboBox* modelChoice_ = nullptr;  // "Drawn from:" the form or the model
+  // The χc, B and form's θ drawn: the form's latest successful press, or the
+  // model's for its foil where chosen.
+  std::optional<DistributionSource> drawn_;
+  bool drawnIsModel_ = false;
   std::optional<DistributionCharts> charts_;
   FormCalculations calculations_;
   std::optional<AngularDistribution> distribution_;

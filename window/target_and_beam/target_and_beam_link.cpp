@@ -58,7 +58,12 @@ void TargetAndBeamLink::FillForm() {
     box->setText(QString::fromStdString((*reading.formInputs)[i]));
     box->setCursorPosition(0);
   }
-  form_.FilledFromFoil(*reading.request);
+  // The Molière–Bethe model's χc and B for the foil, where it gives a width.
+  std::optional<DistributionSource> model;
+  if (reading.scattering && reading.scattering->model.B && reading.scattering->model.theta1e)
+    model = DistributionSource{reading.scattering->model.chiC, *reading.scattering->model.B,
+                               reading.scattering->formThetaDegrees.value_or(0)};
+  form_.FilledFromFoil(*reading.request, model);
   if (reading.Compound())
     ShowEffectiveValuesInTooltips(QString::fromStdString(reading.target->text));
   else

@@ -17,6 +17,7 @@
 
 #include <optional>
 
+#include "scattering/distribution/distribution_source.h"
 #include "window/target_and_beam/target_and_beam_window.h"
 
 namespace veltrano {
