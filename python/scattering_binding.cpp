@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "scattering/targets/input_error.h"
+#include "scattering/foil/foil_request.h"
 
 namespace py = pybind11;
 using namespace pybind11::literals;
@@ -36,14 +36,10 @@ PythonScattering ScatterOne(const std::string& projectile, const std::string& en
                             const std::string& target, const std::string& thickness,
                             const std::string& electrons) {
   const moliere_bethe::ModelOptions options = OptionsOf(electrons);
-  const std::string line = projectile + '\t' + energy + '\t' + target + '\t' + thickness;
-  try {
-    return {batch::ScatterLine(line, options).scattering, electrons};
-  } catch (const targets::InputError& error) {
-    throw py::value_error(error.what());
-  } catch (const std::invalid_argument& error) {
-    throw py::value_error(error.what());
-  }
+  const FoilRequest request = RequireFoil({projectile, energy, target, thickness});
+  return {moliere_bethe::ScatterThroughFoil(request.beam, request.energy, request.target,
+                                            request.thickness, options),
+          electrons};
 }
 
 // The numeric fields, by the batch program's column names: NaN where unknown.
@@ -136,8 +132,9 @@ constexpr const char* kScatteringDoc =
     R"doc(The Molière–Bethe model for a beam through a foil, as
 `veltrano-batch --scattering` computes it: Molière's theory with Bethe's
 Z(Z+1), the Coulomb-corrected screening angle, the atomic electrons after
-Fano ("fano", the default), as the nucleus screens ("bethe") or left out
-("none"), integrated along the beam's path, and the exact transport solution
+Fano ("fano", the default; for projectiles heavier than the electron, while
+electrons and positrons keep "bethe"), as the nucleus screens ("bethe") or
+left out ("none"), integrated along the beam's path, and the exact transport solution
 for the width; Highland's and Lynch and Dahl's widths beside it.
 
 The four inputs are texts as `veltrano-batch --targets` reads them

@@ -5,8 +5,8 @@
 #   scripts/fuzz.sh [SECONDS] [TARGET...]
 #
 # SECONDS is the time per target (default 60); TARGETs are number_parsing,
-# number_text, calculation, target_texts, distribution, scattering_lines and
-# energy_loss_lines
+# number_text, calculation, target_texts, distribution, scattering_lines,
+# energy_loss_lines and stack_lines
 # (default all). Each target
 # starts from its seed corpus in fuzz/corpus/<target>/ and keeps what it learns in
 # <build>/corpus/<target>/ (the committed seeds are never changed). An input
@@ -22,7 +22,7 @@ seconds="${1:-60}"
 shift || true
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(number_parsing number_text calculation target_texts distribution
-  scattering_lines energy_loss_lines)
+  scattering_lines energy_loss_lines stack_lines)
 build="${VELTRANO_FUZZ_BUILD_DIR:-build-fuzz}"
 
 cmake --preset fuzz -B "$build" >/dev/null

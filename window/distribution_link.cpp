@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "scattering/distribution/distribution_source.h"
+#include "scattering/foil/foil_in_words.h"
 #include "window/form_boxes.h"
 #include "window/form_context_menu.h"
 #include "window/tform1.h"
@@ -78,6 +79,7 @@ void DistributionLink::TakeCalculation() {
     const std::optional<FoilRequest>& foil = form_.LastFoil();
     calculations_.foilThicknessMetres = foil ? foil->geometricMetres : std::nullopt;
     calculations_.model = foil ? form_.LastFoilModel() : std::nullopt;
+    calculations_.foilInWords = foil ? QString::fromStdString(FoilInWords(*foil)) : QString();
   }
   if (window_ != nullptr) view_->Follow(calculations_);
 }

@@ -40,6 +40,10 @@ struct FormCalculations {
   // for the same foil, where "Target and beam" filled the six texts of that
   // press and the model gives a width; otherwise none.
   std::optional<DistributionSource> model = std::nullopt;
+  // That foil in a physicist's words ("50 MeV protons through 12 µm Mylar
+  // (1.68 mg/cm²)"), for the figures' captions; empty where the press is
+  // known only by its six texts.
+  QString foilInWords = QString();
 };
 
 class DistributionView {

@@ -729,7 +729,18 @@ void DistributionWindowTest::DrawsTheChosenModel() {
   choice->setCurrentIndex(chosen);
   FormCalculations calculations{form, kProtonsThroughNickel, false, {}, std::nullopt};
   if (modelKnown) calculations.model = model;
+  calculations.foilInWords = QStringLiteral("5 MeV α particles through 1 µm Havar (830 µg/cm²)");
   window.Follow(calculations);
+  // The exports' caption names the foil and the model drawn.
+  QVERIFY2(window.Caption().startsWith(
+               QStringLiteral("Angular distribution of 5 MeV α particles through 1 µm Havar "
+                              "(830 µg/cm²), from %1: χc = %2 rad, B = %3.")
+                   .arg(drawsModel ? QStringLiteral("the Molière–Bethe model (Coulomb-corrected, "
+                                                    "with energy loss)")
+                                   : QStringLiteral("the form's chain"),
+                        ShownNumber((drawsModel ? model : form).chiC, 6, NumberFormat{}),
+                        ShownNumber((drawsModel ? model : form).B, 6, NumberFormat{}))),
+           qPrintable(window.Caption()));
 
   QCOMPARE(choice->isEnabled(), modelKnown);
   const DistributionSource& drawn = drawsModel ? model : form;
@@ -966,8 +977,9 @@ void DistributionWindowTest::ExportsAreWrittenForAPaper() {
   QTemporaryDir folder;
   QVERIFY(folder.isValid());
   const QString caption = shown.window.Caption();
+  // Known only by the six inputs: they are named, and so is the chain.
   for (const char* part : {"T = 50 MeV", "z = 1", "a = 1", "Z = 28", "A = 58", "t = 1 mg/cm²",
-                           "χc = 0.000480843 rad", "B = 5.24028"})
+                           "from the form's chain", "χc = 0.000480843 rad", "B = 5.24028"})
     QVERIFY2(caption.contains(QString::fromUtf8(part)), qPrintable(caption));
 
   // PNG: 160 mm at 300 dpi, on white to its edges, with the resolution in it.

@@ -294,20 +294,28 @@ void TargetAndBeamTest::EnergyLossAndTheThinFoilNoteAreShown() {
 void TargetAndBeamTest::FillTheFormCalculatesAsTypingTheSixTexts_data() {
   QTest::addColumn<Entries>("entries");
   QTest::addColumn<double>("thicknessMetres");  // NaN: the density is not known
+  QTest::addColumn<QString>("foilInWords");     // for the figures' captions
   QTest::newRow("p, 50 MeV, 1 mg/cm² nickel")
-      << Entries{"p", "50", "MeV", "Ni", "1", "mg/cm²"} << 1e-5 / 8.902;
+      << Entries{"p", "50", "MeV", "Ni", "1", "mg/cm²"} << 1e-5 / 8.902
+      << QStringLiteral("50 MeV protons through 1 mg/cm² Ni (1.12 µm)");
   QTest::newRow("alpha, 5 MeV/u, 10 µm Mylar")
-      << Entries{"alpha", "5", "MeV/u", "Mylar", "10", "µm"} << 10e-6;
+      << Entries{"alpha", "5", "MeV/u", "Mylar", "10", "µm"} << 10e-6
+      << QStringLiteral("5 MeV/u α particles through 10 µm Mylar (1.4 mg/cm²)");
   QTest::newRow("d, 1 GeV, 0.5 mm Kapton")
-      << Entries{"d", "1", "GeV", "Kapton", "0.5", "mm"} << 0.5e-3;
-  QTest::newRow("e-, 20 MeV, 2 cm of air") << Entries{"e-", "20", "MeV", "air", "2", "cm"} << 0.02;
+      << Entries{"d", "1", "GeV", "Kapton", "0.5", "mm"} << 0.5e-3
+      << QStringLiteral("1 GeV deuterons through 0.5 mm Kapton (71 mg/cm²)");
+  QTest::newRow("e-, 20 MeV, 2 cm of air")
+      << Entries{"e-", "20", "MeV", "air", "2", "cm"} << 0.02
+      << QStringLiteral("20 MeV electrons through 2 cm of air (2.41 mg/cm²)");
   QTest::newRow("p, 50 MeV, 1 mg/cm² of a formula with no density")
-      << Entries{"p", "50", "MeV", "C10H8O4", "1", "mg/cm²"} << std::nan("");
+      << Entries{"p", "50", "MeV", "C10H8O4", "1", "mg/cm²"} << std::nan("")
+      << QStringLiteral("50 MeV protons through 1 mg/cm² C10H8O4");
 }
 
 void TargetAndBeamTest::FillTheFormCalculatesAsTypingTheSixTexts() {
   QFETCH(Entries, entries);
   QFETCH(double, thicknessMetres);
+  QFETCH(QString, foilInWords);
   ShownForm form;
   Links links(*form);
   QWidget* window = links.targetAndBeam.Open();
@@ -350,6 +358,7 @@ void TargetAndBeamTest::FillTheFormCalculatesAsTypingTheSixTexts() {
     QVERIFY2(std::fabs(*thickness - thicknessMetres) <= 1e-14 * thicknessMetres,
              qPrintable(QString::number(*thickness, 'g', 17)));
   }
+  QCOMPARE(links.distribution.Calculations().foilInWords, foilInWords);
   QTest::mouseClick(form->Button1, Qt::LeftButton);
   QCOMPARE(links.distribution.Calculations().foilThicknessMetres.has_value(),
            thickness.has_value());
@@ -359,6 +368,7 @@ void TargetAndBeamTest::FillTheFormCalculatesAsTypingTheSixTexts() {
   QTest::mouseClick(form->Button1, Qt::LeftButton);
   QVERIFY(links.distribution.Calculations().lastSuccessful);
   QVERIFY(!links.distribution.Calculations().foilThicknessMetres);
+  QVERIFY(links.distribution.Calculations().foilInWords.isEmpty());
 }
 
 void TargetAndBeamTest::BadInputIsNamedAndFillIsRefused_data() {

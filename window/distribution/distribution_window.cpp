@@ -23,6 +23,7 @@
 
 #include "scattering/distribution/angle_units.h"
 #include "scattering/distribution/table_notes.h"
+#include "scattering/foil/foil_in_words.h"
 #include "scattering/numbers/number_parsing.h"
 #include "window/distribution/distribution_export.h"
 #include "window/distribution/distribution_script.h"
@@ -666,14 +667,16 @@ bool DistributionWindow::eventFilter(QObject* watched, QEvent* event) {
 
 QString DistributionWindow::Caption() const {
   const QStringList& in = calculations_.inputs;
-  if (!drawn_ || in.size() != 6) return QString();
+  if (!drawn_ || (calculations_.foilInWords.isEmpty() && in.size() != 6)) return QString();
   const NumberFormat& format = calculations_.numberFormat;
-  return QStringLiteral(
-             "Angular distribution of projectiles of T = %1 MeV, z = %2, a = %3 (× 938.279 MeV) "
-             "behind a foil of Z = %4, A = %5, t = %6 mg/cm²: χc = %7 rad, B = %8.")
-      .arg(in[0], in[2], in[5], in[1], in[3], in[4],
-           ShownNumber(drawn_->chiC, kShownDigits, format),
-           ShownNumber(drawn_->B, kShownDigits, format));
+  std::string subject = calculations_.foilInWords.toStdString();
+  if (subject.empty())
+    subject = SixInputsInWords({in[0].toStdString(), in[1].toStdString(), in[2].toStdString(),
+                                in[3].toStdString(), in[4].toStdString(), in[5].toStdString()});
+  return QString::fromStdString(DistributionCaption(
+      subject, drawnIsModel_ ? DrawnModel::kMoliereBethe : DrawnModel::kFormChain,
+      ShownNumber(drawn_->chiC, kShownDigits, format).toStdString(),
+      ShownNumber(drawn_->B, kShownDigits, format).toStdString()));
 }
 
 QRect DistributionWindow::PrintedPart() const {

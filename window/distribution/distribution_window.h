@@ -39,7 +39,8 @@ class DistributionWindow : public QWidget, public DistributionView {
   // asking for the file; a failure is told in a warning box with its reason.
   // Returns whether the file was written.
   bool ExportTo(ExportKind kind, const QString& path);
-  // The caption of the exported pictures: the six inputs, χc and B.
+  // The caption of the exports: the foil in a physicist's words where it is
+  // known (else the six inputs), the model drawn, χc and B.
   QString Caption() const;
 
  protected:
