@@ -6,22 +6,14 @@
 #include <vector>
 
 #include "batch/line_loop.h"
+#include "batch/target_lines.h"
 #include "scattering/energy_loss/foil_energy_loss.h"
 #include "scattering/energy_loss/stopping_table_cache.h"
 #include "scattering/targets/input_error.h"
-#include "scattering/targets/quantities.h"
+#include "scattering/foil/foil_request.h"
 
 namespace veltrano::batch {
 namespace {
-
-template <typename Read>
-auto InField(std::string_view name, Read read) {
-  try {
-    return read();
-  } catch (const targets::InputError& error) {
-    throw targets::InputError(std::string(name) + ": " + error.Fault(), error.Column());
-  }
-}
 
 std::string Number(double value) {
   char text[32];
@@ -42,16 +34,6 @@ const char* RegimeName(energy_loss::FoilPassage::Regime regime) {
 
 constexpr int kColumnsBeforeMessages = 16;  // after the four echoed fields
 
-std::vector<std::string_view> FourFields(std::string_view line) {
-  std::vector<std::string_view> fields = SplitFields(line);
-  if (fields.size() != 4)
-    throw targets::InputError(
-        "expected 4 TAB-separated fields (projectile, energy, target, thickness), found " +
-            std::to_string(fields.size()),
-        0);
-  return fields;
-}
-
 }  // namespace
 
 std::string EnergyLossHeader() {
@@ -63,30 +45,22 @@ std::string EnergyLossHeader() {
 
 std::string EnergyLossLine(std::string_view line, std::optional<double> meanExcitationEnergy) {
   thread_local energy_loss::StoppingTableCache cache;
-  const std::vector<std::string_view> f = FourFields(line);
-  const targets::Beam beam = InField("projectile", [&] { return targets::ParseBeam(f[0]); });
-  const targets::Energy energy = InField("energy", [&] { return targets::ParseEnergy(f[1]); });
-  const targets::Target target = InField("target", [&] { return targets::ParseTarget(f[2]); });
-  const targets::Thickness thickness =
-      InField("thickness", [&] { return targets::ParseThickness(f[3]); });
-  const double T = targets::KineticEnergyMeV(energy, beam);
-  const double t =
-      InField("thickness", [&] { return targets::ThicknessMgPerCm2(thickness, target) * 1e-3; });
-  const energy_loss::StoppingTable& table = cache.TableFor(beam, target, meanExcitationEnergy);
+  const FoilRequest request = RequireFoil(FoilLineTexts(line), meanExcitationEnergy);
+  const double T = request.kineticEnergyMeV;
+  const double t = request.arealMgPerCm2 * 1e-3;
+  const energy_loss::StoppingTable& table =
+      cache.TableFor(request.beam, request.target, meanExcitationEnergy);
   const energy_loss::FoilPassage p = energy_loss::ThroughFoil(table, T, t);
 
-  std::vector<std::string> messages;
-  if (!beam.massFromTable)
-    messages.push_back("no tabulated mass for " + beam.name + ": its rest energy is taken as " +
-                       std::to_string(beam.massNumber) + " u");
-  if (const auto note = energy_loss::ThinFoilGuard(p, beam, f[1], target, f[3]))
-    messages.push_back(*note);
+  // The request's notes: the mass taken as the mass number times u, then
+  // the thin-foil guard's.
+  std::vector<std::string> messages = request.notes;
   if (!table.absorber().hasDensityEffect)
-    messages.push_back("the density of " + target.text +
+    messages.push_back("the density of " + request.target.text +
                        " is not known: no density effect in the stopping power");
 
   std::string out;
-  for (std::string_view field : f) out.append(field).append("\t");
+  for (std::string_view field : SplitFields(line)) out.append(field).append("\t");
   const bool passes = !p.stops;
   const std::vector<std::string> columns{
       Number(T),

@@ -7,42 +7,20 @@
 #include <sstream>
 #include <vector>
 
+#include "batch/target_lines.h"
 #include "scattering/distribution/distribution_block.h"
+#include "scattering/foil/foil_request.h"
 #include "scattering/moliere_bethe/foil_scattering.h"
 #include "scattering/targets/input_error.h"
 
 namespace veltrano::batch {
-namespace {
-
-template <typename Read>
-auto InField(std::string_view name, Read read) {
-  try {
-    return read();
-  } catch (const targets::InputError& error) {
-    throw targets::InputError(std::string(name) + ": " + error.Fault(), error.Column());
-  }
-}
-
-}  // namespace
 
 LineScattering ScatterLine(std::string_view line, const moliere_bethe::ModelOptions& options) {
-  LineScattering read{SplitFields(line), {}, std::nullopt};
-  if (read.fields.size() != 4)
-    throw targets::InputError(
-        "expected 4 TAB-separated fields (projectile, energy, target, thickness), found " +
-            std::to_string(read.fields.size()),
-        0);
-  const auto& f = read.fields;
-  const targets::Beam beam = InField("projectile", [&] { return targets::ParseBeam(f[0]); });
-  const targets::Energy energy = InField("energy", [&] { return targets::ParseEnergy(f[1]); });
-  const targets::Target target = InField("target", [&] { return targets::ParseTarget(f[2]); });
-  const targets::Thickness thickness =
-      InField("thickness", [&] { return targets::ParseThickness(f[3]); });
-  read.scattering = InField("thickness", [&] {
-    return moliere_bethe::ScatterThroughFoil(beam, energy, target, thickness, options);
-  });
-  read.thicknessMetres = targets::ThicknessMetres(thickness, target);
-  return read;
+  const FoilRequest request = RequireFoil(FoilLineTexts(line));
+  return {SplitFields(line),
+          moliere_bethe::ScatterThroughFoil(request.beam, request.energy, request.target,
+                                            request.thickness, options),
+          request.geometricMetres};
 }
 
 namespace {

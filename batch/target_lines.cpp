@@ -1,7 +1,5 @@
 #include "batch/target_lines.h"
 
-#include <cmath>
-#include <cstdio>
 #include <utility>
 #include <vector>
 
@@ -30,22 +28,18 @@ std::string RequestInWords(std::string_view line) {
 
 }  // namespace
 
-FoilRequest ReadTargetLine(std::string_view line) {
+FoilTexts FoilLineTexts(std::string_view line) {
   const std::vector<std::string_view> fields = SplitFields(line);
   if (fields.size() != 4)
     throw targets::InputError(
         "expected 4 TAB-separated fields (projectile, energy, target, thickness), found " +
             std::to_string(fields.size()),
         0);
-  FoilReading reading = ReadFoil({std::string(fields[0]), std::string(fields[1]),
-                                  std::string(fields[2]), std::string(fields[3])});
-  if (!reading.faults.empty()) {
-    const FieldFault& first = reading.faults.front();
-    throw targets::InputError(std::string(FieldName(first.field)) + ": " + first.reason,
-                              first.column);
-  }
-  return std::move(*reading.request);
+  return {std::string(fields[0]), std::string(fields[1]), std::string(fields[2]),
+          std::string(fields[3])};
 }
+
+FoilRequest ReadTargetLine(std::string_view line) { return RequireFoil(FoilLineTexts(line)); }
 
 int RunTargetBatch(std::istream& in, std::ostream& out, std::ostream& err,
                    const NumberFormat& format, BatchOutput output, ControlCharacters controls,
@@ -69,19 +63,6 @@ int RunTargetBatch(std::istream& in, std::ostream& out, std::ostream& err,
       calculation.notes.push_back(std::move(note));
     return calculation;
   });
-}
-
-std::string TooThinNote(const CalculationOutcome& outcome) {
-  // b is the fifth result, B the sixth.
-  const std::optional<long double>& b = outcome.values[4];
-  if (outcome.Succeeded() || !b || outcome.values[5] || !(*b < 1)) return "";
-  char shown[32];
-  std::snprintf(shown, sizeof shown, "%.4Lg", *b);
-  std::string answer;
-  for (const std::string& message : outcome.messages)
-    answer += (answer.empty() ? "\"" : ", \"") + message + "\"";
-  return "too thin for multiple scattering: b = " + std::string(shown) +
-         " is below 1 (B - ln B = b has no root), and the form answers " + answer;
 }
 
 }  // namespace veltrano::batch

@@ -13,6 +13,11 @@
 
 namespace veltrano::batch {
 
+// The four texts of a line of four TAB-separated fields (a trailing carriage
+// return dropped); throws targets::InputError "expected 4 TAB-separated
+// fields (projectile, energy, target, thickness), found N" for another count.
+FoilTexts FoilLineTexts(std::string_view line);
+
 // The foil request of one line of four TAB-separated fields "projectile
 // energy  target  thickness" (a trailing carriage return is dropped).
 // Throws targets::InputError whose message names the field (e.g. "target:
@@ -33,13 +38,5 @@ int RunTargetBatch(std::istream& in, std::ostream& out, std::ostream& err,
                    const NumberFormat& format, BatchOutput output = BatchOutput::kResults,
                    ControlCharacters controls = ControlCharacters::kAsTheyAre,
                    const std::optional<Detector>& detector = std::nullopt);
-
-// Where the chain stopped because the foil is too thin for multiple
-// scattering (b below 1, so that B − ln B = b has no root and the form
-// answers "inny blad"), the note that says so in a physicist's words:
-// "too thin for multiple scattering: b = 0.8 is below 1, …"; else "".
-// The six-field batch keeps the form's own messages; the front ends that
-// read targets by name add this note beside them.
-std::string TooThinNote(const CalculationOutcome& outcome);
 
 }  // namespace veltrano::batch

@@ -70,15 +70,8 @@ struct NamedFields {
 struct EnergyLossFields : NamedFields {};
 struct StoppingFields : NamedFields {};
 
-template <typename Read>
-auto InField(const char* name, Read read) {
-  try {
-    return read();
-  } catch (const targets::InputError& error) {
-    throw py::value_error(std::string(name) + ": " + error.what());
-  }
-}
-
+// A targets::InputError (a std::invalid_argument) reaches Python as the
+// ValueError of its message, "energy: ..." naming the field.
 struct Inputs {
   targets::Beam beam;
   targets::Target target;
@@ -91,7 +84,8 @@ py::array_t<double> AsArray(double value) {
 py::array_t<double> EnergiesOf(py::handle energy, const targets::Beam& beam) {
   if (py::isinstance<py::str>(energy)) {
     const std::string text = energy.cast<std::string>();
-    const targets::Energy parsed = InField("energy", [&] { return targets::ParseEnergy(text); });
+    const targets::Energy parsed =
+        ReadOneField(FoilField::kEnergy, [&] { return targets::ParseEnergy(text); });
     return AsArray(targets::KineticEnergyMeV(parsed, beam));
   }
   return py::module_::import("numpy").attr("asarray")(energy, "float64");
@@ -103,17 +97,17 @@ py::array_t<double> ThicknessesOf(py::handle thickness, const targets::Target& t
   if (py::isinstance<py::str>(thickness)) {
     const std::string text = thickness.cast<std::string>();
     const targets::Thickness parsed =
-        InField("thickness", [&] { return targets::ParseThickness(text); });
-    return AsArray(
-        InField("thickness", [&] { return targets::ThicknessMgPerCm2(parsed, target) * 1e-3; }));
+        ReadOneField(FoilField::kThickness, [&] { return targets::ParseThickness(text); });
+    return AsArray(ReadOneField(FoilField::kThickness,
+                                [&] { return targets::ThicknessMgPerCm2(parsed, target) * 1e-3; }));
   }
   py::array_t<double> mg = py::module_::import("numpy").attr("asarray")(thickness, "float64");
   return mg.attr("__mul__")(1e-3);
 }
 
 Inputs Read(const std::string& projectile, const std::string& target) {
-  return {InField("projectile", [&] { return targets::ParseBeam(projectile); }),
-          InField("target", [&] { return targets::ParseTarget(target); })};
+  return {ReadOneField(FoilField::kProjectile, [&] { return targets::ParseBeam(projectile); }),
+          ReadOneField(FoilField::kTarget, [&] { return targets::ParseTarget(target); })};
 }
 
 const energy_loss::StoppingTable& TableOf(const Inputs& in, std::optional<double> I) {

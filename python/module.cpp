@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "batch/target_lines.h"
 #include "python/calculate_binding.h"
 #include "python/detector_binding.h"
 #include "python/distribution_binding.h"
@@ -268,8 +267,8 @@ PYBIND11_MODULE(_veltrano, module) {
         const NumberFormat format = FormatOf(decimal, group);
         PythonResult result =
             CalculateFoilRequest(ReadFoilRequest(projectile, energy, target, thickness), format);
-        // The batch program's note where the foil is too thin for the chain.
-        if (const std::string note = batch::TooThinNote(result.outcome); !note.empty())
+        // The note where the foil is too thin for the chain.
+        if (const std::string note = TooThinNote(result.outcome); !note.empty())
           if (PyErr_WarnEx(PyExc_UserWarning, note.c_str(), 1) != 0) throw py::error_already_set();
         return result;
       },

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "scattering/targets/input_error.h"
+#include "scattering/foil/foil_request.h"
 
 namespace py = pybind11;
 using namespace pybind11::literals;
@@ -36,14 +36,10 @@ PythonScattering ScatterOne(const std::string& projectile, const std::string& en
                             const std::string& target, const std::string& thickness,
                             const std::string& electrons) {
   const moliere_bethe::ModelOptions options = OptionsOf(electrons);
-  const std::string line = projectile + '\t' + energy + '\t' + target + '\t' + thickness;
-  try {
-    return {batch::ScatterLine(line, options).scattering, electrons};
-  } catch (const targets::InputError& error) {
-    throw py::value_error(error.what());
-  } catch (const std::invalid_argument& error) {
-    throw py::value_error(error.what());
-  }
+  const FoilRequest request = RequireFoil({projectile, energy, target, thickness});
+  return {moliere_bethe::ScatterThroughFoil(request.beam, request.energy, request.target,
+                                            request.thickness, options),
+          electrons};
 }
 
 // The numeric fields, by the batch program's column names: NaN where unknown.

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "batch/scattering_lines.h"
 #include "scattering/distribution/distribution_source.h"
+#include "scattering/moliere_bethe/foil_scattering.h"
 
 namespace veltrano::python {
 

@@ -68,7 +68,7 @@ Inputs FoilRequest::FormInputs() const {
   return ReadInputs({texts[0], texts[1], texts[2], texts[3], texts[4], texts[5]}, NumberFormat{});
 }
 
-FoilReading ReadFoil(const FoilTexts& texts) {
+FoilReading ReadFoil(const FoilTexts& texts, std::optional<double> meanExcitationEnergyEv) {
   using targets::InputError;
   FoilReading reading;
   std::vector<FieldFault>& faults = reading.faults;
@@ -114,16 +114,28 @@ FoilReading ReadFoil(const FoilTexts& texts) {
   // the stopping powers do not reach leaves the foil without a note.
   thread_local energy_loss::StoppingTableCache cache;
   try {
-    const energy_loss::FoilPassage passage =
-        energy_loss::ThroughFoil(cache.TableFor(request.beam, request.target),
-                                 request.kineticEnergyMeV, request.arealMgPerCm2 * 1e-3);
+    const energy_loss::FoilPassage passage = energy_loss::ThroughFoil(
+        cache.TableFor(request.beam, request.target, meanExcitationEnergyEv),
+        request.kineticEnergyMeV, request.arealMgPerCm2 * 1e-3);
     if (auto note = energy_loss::ThinFoilGuard(passage, request.beam, texts.energy, request.target,
                                                texts.thickness))
       request.notes.push_back(std::move(*note));
   } catch (const energy_loss::EnergyLossError&) {
+  } catch (const std::invalid_argument&) {
+    // An I the stopping powers cannot take: whoever asked for it is told.
   }
   reading.request = std::move(request);
   return reading;
+}
+
+FoilRequest RequireFoil(const FoilTexts& texts, std::optional<double> meanExcitationEnergyEv) {
+  FoilReading reading = ReadFoil(texts, meanExcitationEnergyEv);
+  if (!reading.faults.empty()) {
+    const FieldFault& first = reading.faults.front();
+    throw targets::InputError(std::string(FieldName(first.field)) + ": " + first.reason,
+                              first.column);
+  }
+  return std::move(*reading.request);
 }
 
 std::string MassNote(const targets::Beam& beam) {
@@ -137,18 +149,31 @@ FoilCalculation CalculateFoil(FoilRequest request, const NumberFormat& format) {
   return {std::move(request), Evaluate(inputs, format)};
 }
 
+namespace {
+
+// The form's messages, each in quotes: "inny blad", "prob dzielenia przez zero".
+std::string Quoted(const std::vector<std::string>& messages) {
+  std::string answer;
+  for (const std::string& message : messages)
+    answer += (answer.empty() ? "\"" : ", \"") + message + "\"";
+  return answer;
+}
+
+}  // namespace
+
 std::string ChainRefusal(const CalculationOutcome& outcome) {
   if (outcome.Succeeded()) return "";
-  std::string answer;
-  for (const std::string& message : outcome.messages)
-    answer += (answer.empty() ? "\"" : ", \"") + message + "\"";
+  if (std::string note = TooThinNote(outcome); !note.empty()) return note;
+  return "the form would not compute all eight results from these numbers; it would answer " +
+         Quoted(outcome.messages);
+}
+
+std::string TooThinNote(const CalculationOutcome& outcome) {
   // B − ln B = b has no root for b < 1.
   const std::optional<long double>& b = outcome.Value(Box::b);
-  if (b && !outcome.Value(Box::B) && *b < 1)
-    return "too thin for multiple scattering: b = " + Shown(*b) +
-           " is below 1, and the form would answer " + answer;
-  return "the form would not compute all eight results from these numbers; it would answer " +
-         answer;
+  if (outcome.Succeeded() || !b || outcome.Value(Box::B) || !(*b < 1)) return "";
+  return "too thin for multiple scattering: b = " + Shown(*b) +
+         " is below 1 (B - ln B = b has no root), and the form answers " + Quoted(outcome.messages);
 }
 
 }  // namespace veltrano

@@ -20,6 +20,7 @@
 #include "scattering/chain/outcome.h"
 #include "scattering/numbers/number_format.h"
 #include "scattering/targets/beam.h"
+#include "scattering/targets/input_error.h"
 #include "scattering/targets/quantities.h"
 #include "scattering/targets/target.h"
 
@@ -88,8 +89,24 @@ struct FoilReading {
   std::vector<FieldFault> faults;
 };
 
-// Reads the four fields. Never throws for any text.
-FoilReading ReadFoil(const FoilTexts& texts);
+// Reads the four fields. Never throws for any text. The thin-foil guard's
+// note uses the stopping powers with `meanExcitationEnergyEv` (eV) in place
+// of the target's I where it is given.
+FoilReading ReadFoil(const FoilTexts& texts,
+                     std::optional<double> meanExcitationEnergyEv = std::nullopt);
+
+// The request of the four texts, for a caller that takes one fault at a
+// time: throws targets::InputError for the first field that does not read,
+// its message naming the field ("target: unknown element symbol 'Xx' (at
+// character 1)").
+FoilRequest RequireFoil(const FoilTexts& texts,
+                        std::optional<double> meanExcitationEnergyEv = std::nullopt);
+
+// Runs `read`, which reads one field's text; a targets::InputError it throws
+// comes out naming `field`, as RequireFoil's do. For a caller that reads a
+// single field on its own (an energy beside arrays of thicknesses).
+template <typename Read>
+auto ReadOneField(FoilField field, Read read) -> decltype(read());
 
 // The note for a projectile whose mass is its mass number times u, else "".
 std::string MassNote(const targets::Beam& beam);
@@ -101,9 +118,25 @@ struct FoilCalculation {
 };
 FoilCalculation CalculateFoil(FoilRequest request, const NumberFormat& format);
 
-// Why the chain did not reach θ for this foil, in words for the user ("too
-// thin for multiple scattering: b = 0.8 is below 1, and the form would answer
-// "inny blad""); "" when it did.
+// Why the chain did not reach θ for this foil, in words for the user: the
+// TooThinNote where that is why, else which of the form's messages it would
+// give; "" when it did.
 std::string ChainRefusal(const CalculationOutcome& outcome);
+
+// Where the chain stopped because the foil is too thin for multiple
+// scattering (b below 1, so that B − ln B = b has no root and the form answers
+// "inny blad"), the note that says so in a physicist's words: "too thin for
+// multiple scattering: b = 0.8 is below 1 (B - ln B = b has no root), and the
+// form answers "inny blad""; else "". The same words in every front end.
+std::string TooThinNote(const CalculationOutcome& outcome);
+
+template <typename Read>
+auto ReadOneField(FoilField field, Read read) -> decltype(read()) {
+  try {
+    return read();
+  } catch (const targets::InputError& error) {
+    throw targets::InputError(std::string(FieldName(field)) + ": " + error.Fault(), error.Column());
+  }
+}
 
 }  // namespace veltrano

@@ -35,6 +35,16 @@ TEST_P(FoilFaults, NameTheFieldAndThePlace) {
   EXPECT_EQ(messages, GetParam().messages);
 }
 
+// A reader that stops at the first fault tells the first of them, whole.
+TEST_P(FoilFaults, RequireFoilThrowsTheFirst) {
+  try {
+    (void)RequireFoil(GetParam().texts);
+    ADD_FAILURE() << "no fault";
+  } catch (const targets::InputError& error) {
+    EXPECT_EQ(error.what(), GetParam().messages.front());
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Fields, FoilFaults,
     ::testing::Values(
@@ -111,7 +121,9 @@ TEST(ChainRefusal, TellsATooThinFoilByItsB) {
   EXPECT_FALSE(outcome.Value(Box::B).has_value());
   const std::string refusal = ChainRefusal(outcome);
   EXPECT_EQ(refusal.rfind("too thin for multiple scattering: b = -", 0), 0u) << refusal;
-  EXPECT_NE(refusal.find("is below 1, and the form would answer \"inny blad\""), std::string::npos)
+  EXPECT_NE(
+      refusal.find(" is below 1 (B - ln B = b has no root), and the form answers \"inny blad\""),
+      std::string::npos)
       << refusal;
 
   // Stopped before b (T = 0 divides by zero in χc²): no word of thinness.
