@@ -219,8 +219,9 @@ form_theta_deg (the form's theta for the same foil) and the messages.
 Numbers have six significant digits and "." as the decimal point. With
 --distribution, the block of the model's chi_c and B instead. The atomic
 electrons (--electrons): fano (the default; Fano's screening of the
-electrons, as Gottschalk et al. use it for protons), bethe (Z(Z+1), the
-electrons screened as the nucleus) or none (Z^2, the nucleus alone).
+electrons, as Gottschalk et al. use it for protons, for projectiles heavier
+than the electron, while electrons and positrons keep bethe), bethe (Z(Z+1),
+the electrons screened as the nucleus) or none (Z^2, the nucleus alone).
 
 A stack of layers (--stack): one stack per line, TAB-separated: projectile,
 energy, then the layers in the beam's order, each a target and its

@@ -10,69 +10,37 @@
 // and a line that stops says so with a depth no deeper than the foil.
 #include <cmath>
 #include <cstdint>
-#include <stdexcept>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "batch/energy_loss_lines.h"
 #include "fuzz/fuzz_check.h"
+#include "fuzz/tsv_line.h"
 #include "scattering/energy_loss/energy_loss.h"
-#include "scattering/targets/input_error.h"
-
-using veltrano::fuzz::Quote;
-
-namespace {
-
-std::vector<std::string> Fields(const std::string& line) {
-  std::vector<std::string> fields(1);
-  for (char c : line) {
-    if (c == '\t')
-      fields.emplace_back();
-    else
-      fields.back() += c;
-  }
-  return fields;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size > 4096) return 0;
-  std::string line(reinterpret_cast<const char*>(data), size);
-  if (line.find('\n') != std::string::npos) return 0;
-  std::string output;
-  try {
-    output = veltrano::batch::EnergyLossLine(line);
-  } catch (const veltrano::targets::InputError&) {
-    return 0;
-  } catch (const veltrano::energy_loss::EnergyLossError&) {
-    return 0;
-  }
-  const std::vector<std::string> header = Fields(veltrano::batch::EnergyLossHeader().substr(2));
-  const std::vector<std::string> fields = Fields(output);
-  FUZZ_REQUIRE(fields.size() == header.size(), Quote(line) + " gave " + Quote(output));
-  std::vector<double> value(fields.size(), NAN);
-  for (std::size_t i = 4; i + 1 < fields.size(); ++i) {
-    if (fields[i].empty() || header[i] == "regime" || header[i] == "status") continue;
-    value[i] = std::stod(fields[i]);
-    FUZZ_REQUIRE(std::isfinite(value[i]) && value[i] >= 0,
-                 header[i] + " of " + Quote(line) + " is " + fields[i]);
-  }
-  const auto column = [&](const char* name) {
-    for (std::size_t i = 0; i < header.size(); ++i)
-      if (header[i] == name) return i;
-    return header.size();
-  };
-  const double in = value[column("T_in_MeV")], out = value[column("T_out_MeV")];
-  const double lost = value[column("dE_MeV")];
-  FUZZ_REQUIRE(out <= in && out >= 0, Quote(line) + ": " + Quote(output));
-  FUZZ_REQUIRE(std::fabs(in - out - lost) <= 1e-5 * in, Quote(line) + ": " + Quote(output));
-  const std::string& status = fields[column("status")];
+  const std::optional<veltrano::fuzz::TsvLine> line =
+      veltrano::fuzz::ComputedLine(data, size, veltrano::batch::EnergyLossHeader(),
+                                   [](const std::string& input) -> std::optional<std::string> {
+                                     try {
+                                       return veltrano::batch::EnergyLossLine(input);
+                                     } catch (const veltrano::energy_loss::EnergyLossError&) {
+                                       return std::nullopt;
+                                     }
+                                   });
+  if (!line) return 0;
+  const std::vector<double> value = NonNegativeNumbers(*line, {"regime", "status"});
+  const double in = value[line->Column("T_in_MeV")], out = value[line->Column("T_out_MeV")];
+  const double lost = value[line->Column("dE_MeV")];
+  FUZZ_REQUIRE(out <= in && out >= 0, line->Shown());
+  FUZZ_REQUIRE(std::fabs(in - out - lost) <= 1e-5 * in, line->Shown());
+  const std::string& status = line->fields[line->Column("status")];
   const bool stops = status.rfind("stops at ", 0) == 0;
-  FUZZ_REQUIRE(stops || status == "passes", Quote(line) + ": " + Quote(output));
+  FUZZ_REQUIRE(stops || status == "passes", line->Shown());
   if (stops)
-    FUZZ_REQUIRE(out == 0 && value[column("csda_range_g_cm2")] <=
-                                 value[column("thickness_g_cm2")] * (1 + 1e-5),
-                 Quote(line) + ": " + Quote(output));
+    FUZZ_REQUIRE(out == 0 && value[line->Column("csda_range_g_cm2")] <=
+                                 value[line->Column("thickness_g_cm2")] * (1 + 1e-5),
+                 line->Shown());
   return 0;
 }

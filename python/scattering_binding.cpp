@@ -132,8 +132,9 @@ constexpr const char* kScatteringDoc =
     R"doc(The Molière–Bethe model for a beam through a foil, as
 `veltrano-batch --scattering` computes it: Molière's theory with Bethe's
 Z(Z+1), the Coulomb-corrected screening angle, the atomic electrons after
-Fano ("fano", the default), as the nucleus screens ("bethe") or left out
-("none"), integrated along the beam's path, and the exact transport solution
+Fano ("fano", the default; for projectiles heavier than the electron, while
+electrons and positrons keep "bethe"), as the nucleus screens ("bethe") or
+left out ("none"), integrated along the beam's path, and the exact transport solution
 for the width; Highland's and Lynch and Dahl's widths beside it.
 
 The four inputs are texts as `veltrano-batch --targets` reads them

@@ -42,6 +42,17 @@ constexpr std::array<double, 4> kWeights{0.3626837833783620, 0.3137066458778873,
 constexpr double kTolerance = 1e-6;
 constexpr int kMostPanels = 4096;
 
+// Fano's correction is taken for projectiles heavier than this (muons, pions,
+// hadrons, ions). Its form, with the logarithm growing as ln(β²γ²), is the
+// one Gottschalk et al. check with protons; for electrons and positrons,
+// whose collisions with the atomic electrons are between equal masses and
+// whose β²γ² reaches the region where the medium's polarisation limits the
+// electrons' screening (the density effect, which the form leaves out), it
+// makes the width of 15.7 MeV electrons behind beryllium 9–15 % wider than
+// Hanson et al. measured, where Bethe's Z(Z+1) stays within 1–7 %. Electrons
+// and positrons therefore take Bethe's rule.
+constexpr double kLightestHeavyMeV = 1.0;
+
 // What a segment's elements contribute at every point, computed once.
 struct ElementTerms {
   int Z;
@@ -83,7 +94,11 @@ class SegmentIntegrand {
  public:
   SegmentIntegrand(const Projectile& projectile, const PathSegment& segment,
                    const ModelOptions& options)
-      : projectile_(projectile), segment_(segment), options_(options) {
+      : projectile_(projectile),
+        segment_(segment),
+        options_(options),
+        fano_(options.electrons == Electrons::kFano &&
+              projectile.restEnergyMeV > kLightestHeavyMeV) {
     double inverseX0 = 0;
     for (const Scatterer& element : segment.elements) {
       if (!(element.massFraction >= 0) || !(element.A > 0))
@@ -121,8 +136,7 @@ class SegmentIntegrand {
     const double u = depth / segment_.arealDensity;
     double nodeChiC2 = 0;
     // Fano's logarithm without its constant: ln(β²γ²) − β²/2.
-    const double fanoVelocity =
-        options_.electrons == Electrons::kFano ? std::log(beta2 / (1 - beta2)) - beta2 / 2 : 0;
+    const double fanoVelocity = fano_ ? std::log(beta2 / (1 - beta2)) - beta2 / 2 : 0;
     for (const ElementTerms& element : terms_) {
       const double alpha = z * element.Z * kFineStructure / beta;
       sums.largestAlpha = std::max(sums.largestAlpha, alpha);
@@ -131,8 +145,7 @@ class SegmentIntegrand {
       double logChiA2 =
           element.logScreening - logPc2 +
           std::log(options_.screening.constant + options_.screening.coulombTerm * alpha2);
-      if (options_.electrons == Electrons::kFano)
-        logChiA2 -= (element.fanoConstant + fanoVelocity) / (element.Z + 1);
+      if (fano_) logChiA2 -= (element.fanoConstant + fanoVelocity) / (element.Z + 1);
       sums.chiC2 += dChi2;
       nodeChiC2 += dChi2;
       sums.chiC2LogChiA2 += dChi2 * logChiA2;
@@ -194,6 +207,8 @@ class SegmentIntegrand {
   const Projectile& projectile_;
   const PathSegment& segment_;
   const ModelOptions& options_;
+  // Fano's screening of the electrons, for a heavy projectile only.
+  const bool fano_;
   std::vector<ElementTerms> terms_;
   double inverseX0_ = 0;
 };

@@ -13,7 +13,9 @@
 //   ln χa,ᵢ² → ln χa,ᵢ² − Dᵢ/(Zᵢ+1),
 //   Dᵢ = ln[1130 Zᵢ^(−4/3) β²/(1 − β²)] − uᵢ − β²/2, uᵢ = 3.6 for H, 5.0 else
 //   (U. Fano, Phys. Rev. 93 (1954) 117, in the form B. Gottschalk et al., Nucl.
-//   Instrum. Meth. B 74 (1993) 467, use for protons).
+//   Instrum. Meth. B 74 (1993) 467, use for protons), for projectiles heavier
+//   than the electron; electrons and positrons keep Bethe's rule, against
+//   which Hanson's beryllium widths hold and Fano's form is 9–15 % wide.
 // ln χa² is averaged over the elements and along the path with the weights
 // dχc² (the rule for compounds and mixed scatterers: Bethe 1953; Lynch and
 // Dahl 1991). Then b = ln(χc²/χa²) − 0.1544, B − ln B = b, and the transport
@@ -47,7 +49,7 @@ namespace veltrano::moliere_bethe {
 
 // How the atomic electrons scatter.
 enum class Electrons {
-  kFano,   // Z(Z+1), the electrons' screening after Fano
+  kFano,   // Z(Z+1), the electrons' screening after Fano (as kBethe for e±)
   kBethe,  // Z(Z+1), the electrons screened as the nucleus
   kNone,   // Z², the nucleus alone
 };

@@ -8,26 +8,13 @@
 #include <vector>
 
 #include "batch/target_lines.h"
-#include "scattering/targets/input_error.h"
+#include "tests/batch/tsv_columns.h"
 
 namespace veltrano::batch {
 namespace {
 
-std::vector<std::string> Split(const std::string& line) {
-  std::vector<std::string> fields;
-  std::string field;
-  std::istringstream in(line);
-  while (std::getline(in, field, '\t')) fields.push_back(field);
-  if (!line.empty() && line.back() == '\t') fields.emplace_back();
-  return fields;
-}
-
 std::string Column(const std::string& line, const std::string& name) {
-  const std::vector<std::string> header = Split(EnergyLossHeader().substr(2));
-  const std::vector<std::string> fields = Split(line);
-  for (std::size_t i = 0; i < header.size(); ++i)
-    if (header[i] == name) return i < fields.size() ? fields[i] : "<missing>";
-  return "<no such column>";
+  return ColumnUnder(EnergyLossHeader(), line, name);
 }
 
 TEST(EnergyLossLines, ProtonsThroughWaterLeaveWithTheirStraggling) {
@@ -66,12 +53,6 @@ TEST(EnergyLossLines, AlphaStopInsideTheFoilAndSayWhere) {
 }
 
 TEST(EnergyLossLines, BadLinesNameTheirFaultAndTheOthersGoOn) {
-  try {
-    EnergyLossLine("p\t50 MeV\tXx\t1 mg/cm2");
-    FAIL();
-  } catch (const targets::InputError& error) {
-    EXPECT_EQ(std::string(error.what()).rfind("target: ", 0), 0u);
-  }
   std::istringstream in(
       "p\t1e300 MeV\tAu\t1 mm\n# comment\np\t50 MeV\n\np\t10 MeV\tAu\t1 mg/cm2\n");
   std::ostringstream out, err;

@@ -7,26 +7,13 @@
 
 #include <gtest/gtest.h>
 
-#include "scattering/targets/input_error.h"
+#include "tests/batch/tsv_columns.h"
 
 namespace veltrano::batch {
 namespace {
 
-std::vector<std::string> Split(const std::string& line) {
-  std::vector<std::string> fields;
-  std::string field;
-  std::istringstream in(line);
-  while (std::getline(in, field, '\t')) fields.push_back(field);
-  if (!line.empty() && line.back() == '\t') fields.emplace_back();
-  return fields;
-}
-
 std::string Column(const std::string& line, const std::string& name) {
-  std::vector<std::string> header = Split(ScatteringHeader().substr(2));
-  const std::vector<std::string> fields = Split(line);
-  for (std::size_t i = 0; i < header.size(); ++i)
-    if (header[i] == name) return i < fields.size() ? fields[i] : "<missing>";
-  return "<no such column>";
+  return ColumnUnder(ScatteringHeader(), line, name);
 }
 
 // Each line has the header's columns, the model's width beside the form's
@@ -48,16 +35,6 @@ TEST(ScatteringLines, NameTheChargeOfAnIon) {
                 .find("equilibrium charge"),
             std::string::npos);
   EXPECT_EQ(Column(ScatteringLine("238U 73+\t11.4 MeV/u\tC\t100 ug/cm2"), "charge"), "73");
-}
-
-TEST(ScatteringLines, NameTheFieldThatCannotBeRead) {
-  try {
-    ScatteringLine("p\t50 MeV\tXx\t1 mg/cm2");
-    FAIL();
-  } catch (const targets::InputError& error) {
-    EXPECT_EQ(std::string(error.what()).rfind("target: ", 0), 0u);
-  }
-  EXPECT_THROW(ScatteringLine("p\t50 MeV"), targets::InputError);
 }
 
 // The energy loss is followed along the path; where the beam stops, the line

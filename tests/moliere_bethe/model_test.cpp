@@ -74,6 +74,51 @@ INSTANTIATE_TEST_SUITE_P(
                                  2000}),
     test_support::CaseName());
 
+// Fano's correction shifts each element's ln χa² by −D/(Z+1),
+//   D = ln[1130 Z^(−4/3) β²/(1 − β²)] − u − β²/2, u = 3.6 for H, 5.0 else,
+// for heavy projectiles; electrons and positrons keep Bethe's rule.
+struct FanoCase {
+  const char* name;
+  double restEnergy;
+  double charge;
+  int Z;
+  double A;
+  double T;
+  bool corrected;
+};
+
+class FanoTest : public testing::TestWithParam<FanoCase> {};
+
+TEST_P(FanoTest, ShiftsTheScreeningOfHeavyProjectiles) {
+  const FanoCase& c = GetParam();
+  ModelOptions fano;
+  fano.electrons = Electrons::kFano;
+  ModelOptions bethe;
+  bethe.electrons = Electrons::kBethe;
+  const PathSegment foil = Foil({{c.Z, c.A, 1}}, 1e-4, c.T);
+  const Projectile projectile{c.restEnergy, c.charge, std::nullopt};
+  const ScatteringResult withFano = Evaluate(projectile, foil, fano);
+  const ScatteringResult withBethe = Evaluate(projectile, foil, bethe);
+  const double gamma = 1 + c.T / c.restEnergy;
+  const double beta2 = 1 - 1 / (gamma * gamma);
+  const double D = std::log(1130 * std::pow(c.Z, -4.0 / 3) * beta2 / (1 - beta2)) -
+                   (c.Z == 1 ? 3.6 : 5.0) - beta2 / 2;
+  const double shift = c.corrected ? -D / (c.Z + 1) : 0;
+  EXPECT_NEAR(withFano.meanLogChiA2 - withBethe.meanLogChiA2, shift, 1e-12);
+  EXPECT_NEAR(withFano.b - withBethe.b, -shift, 1e-12);
+  EXPECT_EQ(withFano.chiC, withBethe.chiC);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Projectiles, FanoTest,
+    testing::Values(FanoCase{"protons_aluminium", kProtonMeV, 1, 13, 26.9815385, 158.6, true},
+                    FanoCase{"protons_hydrogen", kProtonMeV, 1, 1, 1.008, 50, true},
+                    FanoCase{"alphas_gold", kAlphaMeV, 2, 79, 196.966570, 20, true},
+                    FanoCase{"muons_beryllium", 105.6583755, 1, 4, 9.0121831, 1000, true},
+                    FanoCase{"electrons_beryllium", kElectronMeV, 1, 4, 9.0121831, 15.7, false},
+                    FanoCase{"positrons_gold", kElectronMeV, 1, 79, 196.966570, 2, false}),
+    test_support::CaseName());
+
 // With Molière's Coulomb term and Fano's correction switched off and the
 // screening constant chosen so that Ω₀ = χc²/χa² is the form's
 // 2730 Z^(1/3)(Z+1) z² t/(Aβ²), the model's χc and B are the form's: the two

@@ -73,13 +73,14 @@ def measured_section(batch):
     bethe = scattering_rows(batch, lines, "bethe")
     out = ["## Widths against measurements", "",
            "1/e widths of the space-angle distribution, in degrees, with the difference",
-           "from the measured width. The model is `veltrano-batch --scattering` (Fano's",
-           "electrons, the default) and with `--electrons bethe` (Bethe's Z(Z+1), the",
-           "electrons screened as the nucleus); Highland and Lynch–Dahl give the",
+           "from the measured width. The model is `veltrano-batch --scattering` (its",
+           "default: Fano's electrons for the protons, Bethe's Z(Z+1) for electrons) and",
+           "with `--electrons bethe` (Bethe's Z(Z+1), the electrons screened as the",
+           "nucleus, for every projectile); Highland and Lynch–Dahl give the",
            "projected rms θ₀ of a Gaussian, shown here as its 1/e width √2 θ₀. The",
            "model follows the beam's energy loss through the foil; the form takes the",
            "entrance energy.", "",
-           "| Measurement | Beam | Foil | measured (°) | the form | model (Fano) | "
+           "| Measurement | Beam | Foil | measured (°) | the form | model | "
            "model (Bethe) | Highland √2θ₀ | Lynch–Dahl √2θ₀ |",
            "|---|---|---|---|---|---|---|---|---|"]
     summary = {"form": [], "fano": [], "bethe": [], "highland": [], "lynch": []}
@@ -140,11 +141,12 @@ def widths_section(batch):
     table_ratio, model_ratio = table_2 / table_1, model_2 / model_1
     out = measured + [""] + table + ["", "As it stands:", ""]
     out += [f"- Against the measured widths the form's θ lies {span(m['form'])} off, the model "
-            f"with Fano's electrons {span(m['fano'])}, with Bethe's Z(Z+1) {span(m['bethe'])}, "
+            f"{span(m['fano'])}, with Bethe's Z(Z+1) for every projectile {span(m['bethe'])}, "
             f"Highland {span(m['highland'])} and Lynch–Dahl {span(m['lynch'])}. Fano's "
-            "correction as used here grows with ln(β²γ²) and was formulated for heavy "
-            "particles; for fast electrons on beryllium it widens the model beyond Hanson's "
-            "widths, where Bethe's Z(Z+1) holds them.",
+            "correction grows with ln(β²γ²) and is taken in the form Gottschalk et al. check "
+            "with protons; for 15.7 MeV electrons on beryllium it would widen the model well "
+            "beyond Hanson's widths, where Bethe's Z(Z+1) holds them, so electrons and "
+            "positrons take Bethe's rule.",
             f"- Against Gottschalk's Molière/Fano/Hanson table the model's value of Hanson's "
             f"closed form lies {span(g['hanson'])} off and its exact θ₁/ₑ/√2 "
             f"{span(g['exact'])}; the exit energies agree within "
