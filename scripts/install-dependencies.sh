@@ -27,7 +27,7 @@ packages=(
   desktop-file-utils appstream groff-base
   qt6-wayland weston dbus at-spi2-core python3-pyatspi
   pybind11-dev python3-dev python3-numpy python3-matplotlib
-  python3-venv python3-setuptools python3-wheel python3-mypy
+  python3-venv python3-setuptools python3-wheel python3-mypy python3-periodictable
   debootstrap lintian curl clang-format git
 )
 
