@@ -66,7 +66,7 @@ struct TargetAndBeamReading {
   double meanExcitationEnergy = 0;  // I (eV) of the energy loss
   std::string excitationOrigin;     // where I comes from
   // The thin-foil guard's note ("the beam loses 12 % of its energy …",
-  // "5 MeV α stop inside 1 mm of Al, about 25 µm in"), or "".
+  // "5 MeV α stop inside 1 mm of Al, about 22 µm in"), or "".
   std::string thinFoilNote;
 
   // The Molière–Bethe model and Highland's formula for the foil, with the
