@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "scattering/energy_loss/physical_constants.h"
+#include "scattering/energy_loss/proton_fit.h"
 
 namespace veltrano::energy_loss {
 namespace {
@@ -73,6 +74,27 @@ HeavyStopping::HeavyStopping(const Projectile& projectile, const Absorber& absor
   const Kinematics k = KinematicsOf(joinEnergy_, projectile.massMeV);
   const double z2 = Square(EffectiveCharge(k.beta2));
   lowScale_ = atJoin / (z2 * LowSpeedProton(joinEnergy_ * kProtonMassMeV / projectile.massMeV));
+  // In an element, Andersen and Ziegler's fit holds up to 1 MeV protons;
+  // from there to the join, where neither the fit nor Bethe's formula (its
+  // shell correction frozen below βγ = 0.13) is sure, S follows the power of
+  // T that meets both ends.
+  fitted_ = absorber.elements.size() == 1 && HasProtonFit(absorber.elements.front().Z);
+  fitEnd_ = kProtonFitHighestKeV * 1e-3 * projectile.massMeV / kProtonMassMeV;
+  atFitEnd_ = 0.0;
+  bridgeExponent_ = 0.0;
+  if (fitted_) {
+    atFitEnd_ = FittedLowSpeed(fitEnd_);
+    bridgeExponent_ = std::log(atJoin / atFitEnd_) / std::log(joinEnergy_ / fitEnd_);
+  }
+}
+
+double HeavyStopping::FittedLowSpeed(double T) const {
+  const AbsorberElement& element = absorber_.elements.front();
+  const double protonKeV = T * kProtonMassMeV / projectile_.massMeV * 1e3;
+  // eV per 10¹⁵ atoms/cm² to MeV cm²/g.
+  const double perGram = kAvogadro * 1e-21 / element.atomicWeight;
+  const double z = EffectiveCharge(KinematicsOf(T, projectile_.massMeV).beta2);
+  return z * z * ProtonFitStopping(element.Z, protonKeV) * perGram;
 }
 
 double HeavyStopping::EffectiveCharge(double beta2) const {
@@ -166,6 +188,10 @@ double HeavyStopping::LowSpeedProton(double Tp) const {
 
 double HeavyStopping::Electronic(double T) const {
   if (T >= joinEnergy_) return BetheWithCorrections(T);
+  if (fitted_) {
+    if (T <= fitEnd_) return FittedLowSpeed(T);
+    return atFitEnd_ * std::pow(T / fitEnd_, bridgeExponent_);
+  }
   const Kinematics k = KinematicsOf(T, projectile_.massMeV);
   const double z = EffectiveCharge(k.beta2);
   return lowScale_ * z * z * LowSpeedProton(T * kProtonMassMeV / projectile_.massMeV);

@@ -11,6 +11,9 @@
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QProcess>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QRegularExpression>
 #include <QImage>
 #include <QLabel>
@@ -52,6 +55,8 @@ namespace veltrano {
 namespace {
 
 const QStringList kProtonsThroughNickel{"50", "28", "1", "58", "1", "1"};
+// So thin a foil (B ≈ 1.38) that the window's note runs to several lines.
+const QStringList kProtonsThroughThinNickel{"50", "28", "1", "58", "0.08", "1"};
 
 // A number as the window writes it for people, read back: "0.0123",
 // "1.2 × 10⁻²⁰", "10³".
@@ -828,6 +833,7 @@ void DistributionWindowTest::FitsTheScreenWithEveryTitleAndLegendEntry_data() {
   QTest::newRow("1280x1024 at scale 2, a note and a long answer") << QSize(1280, 1024) << 2 << true;
   QTest::newRow("1024x768 at scale 1, a note and a long answer") << QSize(1024, 768) << 1 << true;
   QTest::newRow("1920x1080 at scale 1") << QSize(1920, 1080) << 1 << false;
+  QTest::newRow("1600x1200 at scale 2, a note and a long answer") << QSize(1600, 1200) << 2 << true;
 }
 
 // Opened beside the form as the program opens it, then made as small as it
@@ -847,7 +853,7 @@ void DistributionWindowTest::FitsTheScreenWithEveryTitleAndLegendEntry() {
   ShownForm form;
   CentreOnDesktop(*form);
   auto* window = new DistributionWindow(&*form);  // as the link makes it
-  window->Follow({withNote ? DistributionSource{2e-3, 3.5, 0.3} : CoreSource(kProtonsThroughNickel),
+  window->Follow({CoreSource(withNote ? kProtonsThroughThinNickel : kProtonsThroughNickel),
                   kProtonsThroughNickel,
                   false,
                   {},
@@ -924,6 +930,22 @@ void DistributionWindowTest::FitsTheScreenWithEveryTitleAndLegendEntry() {
         .arg(lowerArea.right());
   };
   QTRY_VERIFY2(areasApart().isEmpty(), qPrintable(areasApart()));
+  // The export buttons stay whole in view, never scrolled away with the
+  // panel; each model's name reads whole in the "Drawn from" choice.
+  for (const char* name : {"ExportPng", "ExportSvg", "ExportTsv", "ExportScript"}) {
+    auto* button = window->findChild<QPushButton*>(QString::fromLatin1(name));
+    QVERIFY2(button->isVisible() && button->visibleRegion() == QRegion(button->rect()), name);
+  }
+  auto* choice = window->findChild<QComboBox*>(QStringLiteral("ModelChoice"));
+  QStyleOptionComboBox option;
+  option.initFrom(choice);
+  const int room =
+      choice->style()
+          ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, choice)
+          .width();
+  for (int i = 0; i < choice->count(); ++i)
+    QVERIFY2(choice->fontMetrics().horizontalAdvance(choice->itemText(i)) <= room,
+             qPrintable(choice->itemText(i)));
 }
 
 void DistributionWindowTest::EscapeClosesTheWindow() {

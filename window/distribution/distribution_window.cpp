@@ -135,21 +135,24 @@ DistributionWindow::DistributionWindow(QWidget* owner) : QWidget(owner, Qt::Wind
   ui_.setupUi(this);
   // Which scattering model the distribution is drawn from: the form's, or
   // the Molière–Bethe model where "Target and beam" filled the form.
+  // The choice names each model in a few words that fit the narrow panel;
+  // the line below it, which wraps, says what the chosen one holds.
   auto* drawnFrom = new QVBoxLayout;
   auto* choiceLabel = new QLabel(QStringLiteral("&Drawn from:"), this);
   modelChoice_ = new QComboBox(this);
   modelChoice_->setObjectName(QStringLiteral("ModelChoice"));
-  modelChoice_->addItems({QStringLiteral("the form"),
-                          QStringLiteral("Molière–Bethe, Coulomb-corrected, with energy loss")});
+  modelChoice_->addItems({QStringLiteral("the form"), QStringLiteral("Molière–Bethe model")});
   modelChoice_->setToolTip(
       QStringLiteral("The Molière–Bethe model is offered for a foil filled into the form from "
                      "\"Target and beam\""));
   choiceLabel->setBuddy(modelChoice_);
+  modelDescription_ = new QLabel(this);
+  modelDescription_->setObjectName(QStringLiteral("ModelDescription"));
+  modelDescription_->setWordWrap(true);
   drawnFrom->addWidget(choiceLabel);
   drawnFrom->addWidget(modelChoice_);
+  drawnFrom->addWidget(modelDescription_);
   // At the top of the panel, which scrolls: the plots keep their height.
-  modelChoice_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  modelChoice_->setMinimumContentsLength(12);
   ui_.panelLayout->insertLayout(0, drawnFrom);
   connect(modelChoice_, &QComboBox::currentIndexChanged, this,
           [this] { Guarded([this] { ShowCalculations(); }); });
@@ -248,6 +251,11 @@ void DistributionWindow::ShowCalculations() {
   const bool model = calculations_.model && modelChoice_->currentIndex() == 1;
   drawn_ = model ? calculations_.model : calculations_.lastSuccessful;
   drawnIsModel_ = model;
+  modelDescription_->setText(
+      modelChoice_->currentIndex() == 1
+          ? QStringLiteral("Coulomb-corrected screening, Fano's electrons, the beam slowing "
+                           "down through the foil")
+          : QStringLiteral("The form's chain of the six inputs"));
   if (const auto& source = drawn_) {
     try {
       distribution_.emplace(source->chiC, source->B);

@@ -94,7 +94,8 @@ class DistributionWindow : public QWidget, public DistributionView {
   QRect PrintedPart() const;
 
   Ui::DistributionWindow ui_;
-  class QComboBox* modelChoice_ = nullptr;  // "Drawn from:" the form or the model
+  class QComboBox* modelChoice_ = nullptr;    // "Drawn from:" the form or the model
+  class QLabel* modelDescription_ = nullptr;  // what the chosen one holds
   // The χc, B and form's θ drawn: the form's latest successful press, or the
   // model's for its foil where chosen.
   std::optional<DistributionSource> drawn_;
