@@ -79,6 +79,11 @@ struct TargetAndBeamReading {
   bool Compound() const { return target && target->components.size() > 1; }
 };
 
+// The number and its unit as one text: "50 MeV". A unit typed into the
+// entry after its number ("100 ug/cm2") wins over the list's, which is then
+// not added; the reader names a unit it does not know.
+std::string WithUnit(const std::string& number, const std::string& unit);
+
 // Reads the entries. Never throws for any text.
 TargetAndBeamReading ReadTargetAndBeam(const TargetAndBeamEntries& entries,
                                        const NumberFormat& format);
