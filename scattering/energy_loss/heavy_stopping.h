@@ -46,7 +46,7 @@ class HeavyStopping {
 
  private:
   double BetheWithCorrections(double kineticEnergy) const;
-  double LowSpeedProton(double protonEnergy) const;
+  double LowSpeedProton(double beta2) const;          // of a proton at speed β
   double FittedLowSpeed(double kineticEnergy) const;  // in an element, below the fit's end
 
   Projectile projectile_;
