@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "scattering/energy_loss/physical_constants.h"
+#include "scattering/energy_loss/proton_fit.h"
 
 namespace veltrano::energy_loss {
 namespace {
@@ -17,10 +18,22 @@ constexpr double kE2A0 = 1.43996448e-13 * 5.29177210903e-9;
 
 double Square(double x) { return x * x; }
 
-// Σₙ≥₁ 1/(n(n² + y²)): N terms, N at least 10 and 4y, then the tail
-// ∫_N^∞ f − f(N)/2 − f'(N)/12 of f(x) = 1/(x(x² + y²)), whose error is below
-// 1e-9 of the sum.
+// Σₙ≥₁ 1/(n(n² + y²)). For y² ≤ 0.05 (a proton above some 10 keV/u… any
+// fast projectile) by its expansion in powers of y²,
+//   Σₖ (−y²)ᵏ ζ(2k + 3),
+// eight terms, the first left out below 0.05⁸ = 4e-11 of the sum; else N
+// terms, N at least 10 and 4y, then the tail ∫_N^∞ f − f(N)/2 − f'(N)/12 of
+// f(x) = 1/(x(x² + y²)), whose error is below 1e-9 of the sum.
 double BlochSum(double y2) {
+  if (y2 <= 0.05) {
+    // ζ(3), ζ(5), …, ζ(17).
+    constexpr double kZeta[8] = {1.2020569031595942, 1.0369277551433699, 1.0083492773819229,
+                                 1.0020083928260821, 1.0004941886041194, 1.0001227133475785,
+                                 1.0000305882363070, 1.0000076371976379};
+    double sum = 0.0;
+    for (int k = 7; k >= 0; --k) sum = kZeta[k] - y2 * sum;
+    return sum;
+  }
   const int N = std::max(10, int(4.0 * std::sqrt(y2)) + 1);
   double sum = 0.0;
   for (int n = 1; n <= N; ++n) sum += 1.0 / (n * (double(n) * n + y2));
@@ -72,7 +85,28 @@ HeavyStopping::HeavyStopping(const Projectile& projectile, const Absorber& absor
   const double atJoin = BetheWithCorrections(joinEnergy_);
   const Kinematics k = KinematicsOf(joinEnergy_, projectile.massMeV);
   const double z2 = Square(EffectiveCharge(k.beta2));
-  lowScale_ = atJoin / (z2 * LowSpeedProton(joinEnergy_ * kProtonMassMeV / projectile.massMeV));
+  lowScale_ = atJoin / (z2 * LowSpeedProton(k.beta2));
+  // In an element, Andersen and Ziegler's fit holds up to 1 MeV protons;
+  // from there to the join, where neither the fit nor Bethe's formula (its
+  // shell correction frozen below βγ = 0.13) is sure, S follows the power of
+  // T that meets both ends.
+  fitted_ = absorber.elements.size() == 1 && HasProtonFit(absorber.elements.front().Z);
+  fitEnd_ = kProtonFitHighestKeV * 1e-3 * projectile.massMeV / kProtonMassMeV;
+  atFitEnd_ = 0.0;
+  bridgeExponent_ = 0.0;
+  if (fitted_) {
+    atFitEnd_ = FittedLowSpeed(fitEnd_);
+    bridgeExponent_ = std::log(atJoin / atFitEnd_) / std::log(joinEnergy_ / fitEnd_);
+  }
+}
+
+double HeavyStopping::FittedLowSpeed(double T) const {
+  const AbsorberElement& element = absorber_.elements.front();
+  const double protonKeV = T * kProtonMassMeV / projectile_.massMeV * 1e3;
+  // eV per 10¹⁵ atoms/cm² to MeV cm²/g.
+  const double perGram = kAvogadro * 1e-21 / element.atomicWeight;
+  const double z = EffectiveCharge(KinematicsOf(T, projectile_.massMeV).beta2);
+  return z * z * ProtonFitStopping(element.Z, protonKeV) * perGram;
 }
 
 double HeavyStopping::EffectiveCharge(double beta2) const {
@@ -150,25 +184,27 @@ double HeavyStopping::BetheWithCorrections(double T) const {
   return kBetheK * z * z * absorber_.zOverA / k.beta2 * StoppingNumber(k, z);
 }
 
-double HeavyStopping::LowSpeedProton(double Tp) const {
+double HeavyStopping::LowSpeedProton(double beta2) const {
   // Varelas and Biersack, Nucl. Instrum. Methods 79 (1970) 213: the low- and
   // high-speed stopping combined as 1/S = 1/S_low + 1/S_high, with
   // Lindhard and Scharff's S_low ∝ v and the leading Bethe term
   // S_high = K ⟨Z/A⟩ / β² · ln(1 + 2 m c² β² / I).
-  const Kinematics k = KinematicsOf(Tp, kProtonMassMeV);
-  const double beta = std::sqrt(k.beta2);
-  const double low = lindhardScharff_ * beta;
+  const double low = lindhardScharff_ * std::sqrt(beta2);
   const double high =
-      kBetheK * absorber_.zOverA / k.beta2 *
-      std::log1p(2.0 * kElectronMassMeV * k.beta2 / (absorber_.meanExcitationEnergy * 1e-6));
+      kBetheK * absorber_.zOverA / beta2 *
+      std::log1p(2.0 * kElectronMassMeV * beta2 / (absorber_.meanExcitationEnergy * 1e-6));
   return low * high / (low + high);
 }
 
 double HeavyStopping::Electronic(double T) const {
   if (T >= joinEnergy_) return BetheWithCorrections(T);
+  if (fitted_) {
+    if (T <= fitEnd_) return FittedLowSpeed(T);
+    return atFitEnd_ * std::pow(T / fitEnd_, bridgeExponent_);
+  }
   const Kinematics k = KinematicsOf(T, projectile_.massMeV);
   const double z = EffectiveCharge(k.beta2);
-  return lowScale_ * z * z * LowSpeedProton(T * kProtonMassMeV / projectile_.massMeV);
+  return lowScale_ * z * z * LowSpeedProton(k.beta2);
 }
 
 double HeavyStopping::Nuclear(double T) const {

@@ -23,7 +23,11 @@ class HeavyStopping {
 
   // Electronic (collision) stopping power, MeV cm²/g, at T (MeV): Bethe's
   // formula with its corrections at high speed, the low-speed form joined to
-  // it continuously below JoinEnergy().
+  // it continuously below JoinEnergy(). In an element the low-speed form is
+  // Andersen and Ziegler's fit for the proton of the same speed (times the
+  // effective charge squared) up to 1 MeV per u, bridged to Bethe's value at
+  // JoinEnergy() by a power of T; in a compound it is the universal form of
+  // Varelas and Biersack scaled to meet Bethe's value.
   double Electronic(double kineticEnergy) const;
   // Nuclear stopping power, MeV cm²/g: the universal ZBL formula.
   double Nuclear(double kineticEnergy) const;
@@ -42,7 +46,8 @@ class HeavyStopping {
 
  private:
   double BetheWithCorrections(double kineticEnergy) const;
-  double LowSpeedProton(double protonEnergy) const;
+  double LowSpeedProton(double beta2) const;          // of a proton at speed β
+  double FittedLowSpeed(double kineticEnergy) const;  // in an element, below the fit's end
 
   Projectile projectile_;
   Absorber absorber_;
@@ -50,6 +55,10 @@ class HeavyStopping {
   double lindhardScharff_;  // S_LS per β, MeV cm²/g
   double joinEnergy_;       // MeV
   double lowScale_;         // matches the low-speed form to Bethe at the join
+  bool fitted_;             // a single element with Andersen and Ziegler's fit
+  double fitEnd_;           // MeV: T of 1 MeV per u, where the fit ends
+  double atFitEnd_;         // MeV cm²/g at fitEnd_
+  double bridgeExponent_;   // S ∝ T^p from fitEnd_ to the join
   struct NuclearPartner {
     double reducedEnergyPerKeV;  // ε per keV of the projectile
     double perGram;              // MeV cm²/g per unit of the reduced stopping s_n(ε)

@@ -29,13 +29,6 @@ int CharacterCount(std::string_view text) {
   return count;
 }
 
-// The number and its unit as one text: "50 MeV". A unit typed into the
-// entry after its number ("100 ug/cm2") wins over the list's, which is then
-// not added; the reader names a unit it does not know.
-std::string WithUnit(const std::string& number, const std::string& unit) {
-  return TypesItsOwnUnit(number) ? number : number + " " + unit;
-}
-
 TargetAndBeamEntry EntryOf(FoilField field) {
   switch (field) {
     case FoilField::kProjectile:
@@ -51,6 +44,10 @@ TargetAndBeamEntry EntryOf(FoilField field) {
 }
 
 }  // namespace
+
+std::string WithUnit(const std::string& number, const std::string& unit) {
+  return TypesItsOwnUnit(number) ? number : number + " " + unit;
+}
 
 std::string_view EntryName(TargetAndBeamEntry entry) {
   switch (entry) {

@@ -66,7 +66,7 @@ struct TargetAndBeamReading {
   double meanExcitationEnergy = 0;  // I (eV) of the energy loss
   std::string excitationOrigin;     // where I comes from
   // The thin-foil guard's note ("the beam loses 12 % of its energy …",
-  // "5 MeV α stop inside 1 mm of Al, about 25 µm in"), or "".
+  // "5 MeV α stop inside 1 mm of Al, about 22 µm in"), or "".
   std::string thinFoilNote;
 
   // The Molière–Bethe model and Highland's formula for the foil, with the
@@ -78,6 +78,11 @@ struct TargetAndBeamReading {
   // The target is more than one element: the form's Z and A are effective.
   bool Compound() const { return target && target->components.size() > 1; }
 };
+
+// The number and its unit as one text: "50 MeV". A unit typed into the
+// entry after its number ("100 ug/cm2") wins over the list's, which is then
+// not added; the reader names a unit it does not know.
+std::string WithUnit(const std::string& number, const std::string& unit);
 
 // Reads the entries. Never throws for any text.
 TargetAndBeamReading ReadTargetAndBeam(const TargetAndBeamEntries& entries,

@@ -9,8 +9,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QTableWidgetItem>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -44,6 +47,27 @@ QTableWidgetItem* NumberItem(const QString& text) {
   return item;
 }
 
+// The layer table's columns: what the user types, then what the stack gives.
+enum LayerColumn { kGapColumn, kTargetColumn, kThicknessColumn, kFirstResultColumn };
+
+// The target column is typed with the target entry's completion.
+class LayerDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                        const QModelIndex& index) const override {
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (auto* edit = qobject_cast<QLineEdit*>(editor); edit && index.column() == kTargetColumn)
+      new TargetCompleter(*edit);
+    return editor;
+  }
+};
+
+QString CellText(const QTableWidget& table, int row, int column) {
+  const QTableWidgetItem* item = table.item(row, column);
+  return item ? item->text() : QString();
+}
+
 }  // namespace
 
 TargetAndBeamWindow::TargetAndBeamWindow(std::function<NumberFormat()> numberFormat, QWidget* owner)
@@ -71,6 +95,18 @@ TargetAndBeamWindow::TargetAndBeamWindow(std::function<NumberFormat()> numberFor
   for (QLineEdit* entry : {ui_.Energy, ui_.Target, ui_.Thickness})
     connect(entry, &QLineEdit::textChanged, this, &TargetAndBeamWindow::Read);
   connect(ui_.FillButton, &QPushButton::clicked, this, &TargetAndBeamWindow::RequestFill);
+
+  ui_.Layers->setItemDelegate(new LayerDelegate(ui_.Layers));
+  ui_.Layers->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  ui_.StackNotes->setPalette(faultColour);
+  connect(ui_.Layers, &QTableWidget::itemChanged, this, [this](const QTableWidgetItem* item) {
+    if (item->column() < kFirstResultColumn) ReadLayers();
+  });
+  connect(ui_.DetectorDistance, &QLineEdit::textChanged, this, &TargetAndBeamWindow::ReadLayers);
+  connect(ui_.AddLayer, &QPushButton::clicked, this, &TargetAndBeamWindow::AddLayer);
+  connect(ui_.RemoveLayer, &QPushButton::clicked, this, &TargetAndBeamWindow::RemoveLayer);
+  connect(ui_.MoveLayerUp, &QPushButton::clicked, this, [this] { MoveLayer(-1); });
+  connect(ui_.MoveLayerDown, &QPushButton::clicked, this, [this] { MoveLayer(1); });
 
   // Esc closes it, as it closes the window "Angular distribution"; it is
   // hidden, not deleted, and opens again as it was.
@@ -106,6 +142,7 @@ void TargetAndBeamWindow::Read() {
   for (QLabel* line : {ui_.Message, ui_.MassNote, ui_.EnergyLoss, ui_.ThinFoilNote})
     line->setVisible(!line->text().isEmpty());
   ui_.FillButton->setEnabled(reading_.faults.empty());
+  ReadLayers();
 }
 
 void TargetAndBeamWindow::RequestFill() {
@@ -235,6 +272,134 @@ void TargetAndBeamWindow::ShowFaults() {
   QStringList lines;
   for (const EntryFault& fault : reading_.faults) lines << FromStd(fault.Message());
   ui_.Message->setText(lines.join(u'\n'));
+}
+
+void TargetAndBeamWindow::AddLayer() {
+  QTableWidget& table = *ui_.Layers;
+  const int row = table.currentRow() >= 0 ? table.currentRow() + 1 : table.rowCount();
+  {
+    const QSignalBlocker quiet(table);
+    table.insertRow(row);
+    table.setItem(row, kGapColumn, new QTableWidgetItem());
+    table.setItem(row, kTargetColumn, new QTableWidgetItem(ui_.Target->text()));
+    table.setItem(row, kThicknessColumn,
+                  new QTableWidgetItem(FromStd(WithUnit(
+                      TextOf(ui_.Thickness->text()), TextOf(ui_.ThicknessUnit->currentText())))));
+  }
+  table.setCurrentCell(row, kTargetColumn);
+  ReadLayers();
+}
+
+void TargetAndBeamWindow::RemoveLayer() {
+  QTableWidget& table = *ui_.Layers;
+  const int row = table.currentRow();
+  if (row < 0) return;
+  {
+    const QSignalBlocker quiet(table);
+    table.removeRow(row);
+  }
+  if (table.rowCount() > 0)
+    table.setCurrentCell(std::min(row, table.rowCount() - 1), kTargetColumn);
+  ReadLayers();
+}
+
+void TargetAndBeamWindow::MoveLayer(int offset) {
+  QTableWidget& table = *ui_.Layers;
+  const int row = table.currentRow();
+  const int to = row + offset;
+  if (row < 0 || to < 0 || to >= table.rowCount()) return;
+  {
+    const QSignalBlocker quiet(table);
+    for (int column = kGapColumn; column < kFirstResultColumn; ++column) {
+      const QString text = CellText(table, row, column);
+      table.setItem(row, column, new QTableWidgetItem(CellText(table, to, column)));
+      table.setItem(to, column, new QTableWidgetItem(text));
+    }
+  }
+  table.setCurrentCell(to, table.currentColumn());
+  ReadLayers();
+}
+
+void TargetAndBeamWindow::ReadLayers() {
+  const QTableWidget& table = *ui_.Layers;
+  StackEntries entries{TextOf(ui_.Projectile->currentText()),
+                       WithUnit(TextOf(ui_.Energy->text()), TextOf(ui_.EnergyUnit->currentText())),
+                       {},
+                       TextOf(ui_.DetectorDistance->text())};
+  for (int row = 0; row < table.rowCount(); ++row)
+    entries.layers.push_back({TextOf(CellText(table, row, kGapColumn)),
+                              TextOf(CellText(table, row, kTargetColumn)),
+                              TextOf(CellText(table, row, kThicknessColumn))});
+  stack_ = entries.layers.empty() ? StackReading{} : ReadStack(entries);
+  ShowStack();
+}
+
+void TargetAndBeamWindow::ShowStack() {
+  QTableWidget& table = *ui_.Layers;
+  const NumberFormat format = numberFormat_();
+  const auto shown = [&](const std::optional<double>& value) {
+    return value ? Shown(*value, 6, format) : QStringLiteral("–");
+  };
+  {
+    const QSignalBlocker quiet(table);
+    for (int row = 0; row < table.rowCount(); ++row) {
+      const ShownLayer* layer =
+          row < static_cast<int>(stack_.layers.size()) ? &stack_.layers[row] : nullptr;
+      QString texts[5];
+      if (layer != nullptr) {
+        texts[0] = Shown(layer->entranceEnergy, 6, format);
+        texts[1] =
+            layer->stopDepth
+                ? QStringLiteral("stops %1 g/cm² in").arg(Shown(*layer->stopDepth, 6, format))
+                : shown(layer->exitEnergy);
+        texts[2] = Shown(layer->energyLost, 6, format);
+        texts[3] = layer->energySpread ? shown(layer->energySpread) : QString();
+        texts[4] = Shown(layer->xOverX0, 6, format);
+      }
+      for (int k = 0; k < 5; ++k) {
+        QTableWidgetItem* item = NumberItem(texts[k]);
+        item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+        table.setItem(row, kFirstResultColumn + k, item);
+      }
+    }
+  }
+  ui_.RemoveLayer->setEnabled(table.rowCount() > 0);
+  ui_.MoveLayerUp->setEnabled(table.currentRow() > 0);
+  ui_.MoveLayerDown->setEnabled(table.currentRow() >= 0 &&
+                                table.currentRow() + 1 < table.rowCount());
+
+  QStringList result;
+  if (stack_.summary) {
+    const ShownStack& s = *stack_.summary;
+    result << QStringLiteral(
+                  "Through the stack: %1 → %2 MeV, %3 MeV lost (straggling σ %4 MeV); "
+                  "x/X₀ %5")
+                  .arg(Shown(s.entranceEnergy, 6, format), Shown(s.exitEnergy, 6, format),
+                       Shown(s.energyLost, 6, format), Shown(s.energySpread, 6, format),
+                       Shown(s.xOverX0, 6, format));
+    result << QStringLiteral(
+                  "Molière–Bethe on the stack: χc %1 rad, B %2, θ₁/ₑ %3°, θ₀ %4 mrad; "
+                  "Highland θ₀ %5 mrad")
+                  .arg(Shown(s.chiC, 6, format), shown(s.B), shown(s.theta1eDegrees),
+                       shown(s.theta0Milliradians), shown(s.highlandTheta0Milliradians));
+    if (s.sigmaXMetres)
+      result << QStringLiteral("σx %1 m %2")
+                    .arg(Shown(*s.sigmaXMetres, 6, format),
+                         stack_.request && stack_.request->detectorDistanceMetres
+                             ? QStringLiteral("at the detector")
+                             : QStringLiteral("at the back of the last layer"));
+  } else if (table.rowCount() == 0) {
+    result << QStringLiteral("Add layers to follow the beam above through them in turn.");
+  }
+  QStringList notes;
+  for (const std::string& fault : stack_.faults) notes << FromStd(fault);
+  if (!stack_.problem.empty())
+    notes << QStringLiteral("The stack is not computed: %1").arg(FromStd(stack_.problem));
+  for (const std::string& message : stack_.messages) notes << FromStd(message);
+  ui_.StackResult->setText(result.join(u'\n'));
+  ui_.StackNotes->setText(notes.join(u'\n'));
+  ui_.StackResult->setVisible(!result.isEmpty());
+  ui_.StackNotes->setVisible(!notes.isEmpty());
 }
 
 }  // namespace veltrano

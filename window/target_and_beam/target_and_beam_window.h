@@ -13,6 +13,7 @@
 
 #include "scattering/numbers/number_format.h"
 #include "ui_target_and_beam_window.h"
+#include "window/target_and_beam/stack_reading.h"
 #include "window/target_and_beam/target_and_beam_reading.h"
 
 namespace veltrano {
@@ -29,10 +30,15 @@ class TargetAndBeamWindow : public QWidget {
 
   // What the entries read as now.
   const TargetAndBeamReading& Reading() const { return reading_; }
+  // What the layer table reads as now: the window's projectile and energy
+  // through its layers.
+  const StackReading& Stack() const { return stack_; }
 
  public slots:
   // Reads the entries again and shows what they give.
   void Read();
+  // Reads the layer table again and shows the stack it gives.
+  void ReadLayers();
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -52,10 +58,17 @@ class TargetAndBeamWindow : public QWidget {
   // The form's θ, the Molière–Bethe model's and Highland's widths, each
   // with what it measures, and the model's notes.
   void ShowWidths();
+  // The layer table: a layer after the selected one (the entries' target and
+  // thickness in it), the selected one removed or moved by `offset` rows.
+  void AddLayer();
+  void RemoveLayer();
+  void MoveLayer(int offset);
+  void ShowStack();
 
   Ui::TargetAndBeamWindow ui_;
   std::function<NumberFormat()> numberFormat_;
   TargetAndBeamReading reading_;
+  StackReading stack_;
 };
 
 }  // namespace veltrano
