@@ -135,6 +135,36 @@ TEST(Stopping, ScalesWithTheChargeSquaredAtHighSpeed) {
   EXPECT_LT(slow, 3.6);
 }
 
+// Ions heavier than helium take Hubert, Bimbot and Gauvin's effective
+// charge from 2.5 MeV/u and Pierce and Blann's, scaled to meet it, below:
+// the stopping power has no step there, and a fast ion is fully stripped.
+TEST(IonCharge, JoinsAt2Point5MeVPerUAndStripsAtHighSpeed) {
+  for (const char* ion : {"12C", "16O", "238U"})
+    for (const char* target : {"water", "C", "Au"}) {
+      const StoppingTable table = TableOf(ion, target);
+      const double join = 2.5 * table.projectile().massInU();
+      const double below = table.Stopping(join * (1 - 1e-9)).electronic;
+      const double above = table.Stopping(join * (1 + 1e-9)).electronic;
+      EXPECT_NEAR(below / above, 1.0, 1e-6) << ion << " in " << target;
+    }
+  const StoppingTable proton = TableOf("p", "Al");
+  const StoppingTable carbon = TableOf("12C", "Al");
+  const double perU = 1000.0;
+  const double ratio = carbon.Stopping(perU * carbon.projectile().massInU()).electronic /
+                       proton.Stopping(perU * proton.projectile().massInU()).electronic;
+  EXPECT_NEAR(ratio / 36.0, 1.0, 0.01);
+  // In their fit a heavy target strips a slow heavy ion less than a light one.
+  const double uPerU = 11.4;
+  const StoppingTable inCarbon = TableOf("238U", "C");
+  const StoppingTable inGold = TableOf("238U", "Au");
+  const StoppingTable pInCarbon = TableOf("p", "C");
+  const StoppingTable pInGold = TableOf("p", "Au");
+  const double T = uPerU * inCarbon.projectile().massInU();
+  const double Tp = uPerU * pInCarbon.projectile().massInU();
+  EXPECT_GT(inCarbon.Stopping(T).electronic / pInCarbon.Stopping(Tp).electronic,
+            inGold.Stopping(T).electronic / pInGold.Stopping(Tp).electronic);
+}
+
 TEST(Stopping, NuclearStoppingMattersOnlyForSlowHeavyIons) {
   const StoppingPower fastProton = TableOf("p", "water").Stopping(10.0);
   EXPECT_LT(fastProton.nuclear, 1e-3 * fastProton.electronic);
