@@ -6,7 +6,6 @@
 // circle of radius R or a W × H rectangle ("detector 1 m 5 mm").
 #pragma once
 
-#include <array>
 #include <iosfwd>
 #include <optional>
 #include <vector>
@@ -14,30 +13,24 @@
 #include <string_view>
 
 #include "batch/batch_run.h"
+#include "scattering/stack/stack_texts.h"
 
 namespace veltrano::batch {
 
-// At most this many layers, and lines of at most this many bytes.
-inline constexpr std::size_t kMostLayers = 1000;
+// Lines of at most this many bytes; at most stack::kMostLayers layers.
 inline constexpr std::size_t kLongestStackLine = 65536;
+using stack::kMostLayers;
 
-// The number columns of each output line, between its first field ("layer
-// 1", …, "stack") and the messages.
-inline constexpr std::size_t kStackColumns = 18;
-std::vector<std::string> StackColumnNames();
+// The rows and their columns are the core's (scattering/stack/stack_texts.h).
+using stack::kStackColumns;
+using stack::StackColumnNames;
+using stack::StackRow;
 
 // The header line of the output, starting with '#'.
 std::string StackHeader();
 
-// One output line's numbers (nullopt: left empty) and messages.
-struct StackRow {
-  std::string what;  // "layer 1", …, "stack"
-  std::array<std::optional<double>, kStackColumns> values;
-  std::vector<std::string> messages;
-};
-
-// The rows of one input line: one per layer, up to where the beam stops, and
-// the stack's. Throws as StackLines.
+// The rows of one input line (its TAB-separated fields read by
+// stack::ReadStackFields). Throws as StackLines.
 std::vector<StackRow> StackRows(std::string_view line);
 
 // The output lines of one input line: one per layer ("layer 1", …) and the

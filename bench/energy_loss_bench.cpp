@@ -40,6 +40,7 @@ void ExitEnergyNewTable(benchmark::State& state, const char* beam, const char* t
 BENCHMARK_CAPTURE(ExitEnergyNewTable, proton_water_100MeV, "p", "water", 100.0, 5.0);
 BENCHMARK_CAPTURE(ExitEnergyNewTable, alpha_mylar_20MeV, "alpha", "Mylar", 20.0, 1.4e-3);
 BENCHMARK_CAPTURE(ExitEnergyNewTable, electron_gold_15MeV, "e-", "Au", 15.7, 0.01866);
+BENCHMARK_CAPTURE(ExitEnergyNewTable, alpha_aluminium_5MeV, "alpha", "Al", 5.0, 1e-3);
 
 // Goal: an exit energy within 1 µs once the table is made.
 void ExitEnergyCached(benchmark::State& state, const char* beam, const char* target, double T,

@@ -5,9 +5,10 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "batch/stack_lines.h"
+#include "scattering/stack/stack_texts.h"
 #include "scattering/targets/input_error.h"
 
 namespace py = pybind11;
@@ -31,9 +32,9 @@ columns, NaN where it leaves one empty, and "messages"). The numbers are
 those the batch program prints to six digits. ValueError names the layer
 that cannot be read.)doc";
 
-py::dict RowDict(const batch::StackRow& row) {
+py::dict RowDict(const stack::StackRow& row) {
   py::dict out;
-  const std::vector<std::string> names = batch::StackColumnNames();
+  const std::vector<std::string> names = stack::StackColumnNames();
   for (std::size_t i = 0; i < names.size(); ++i)
     out[py::str(names[i])] = row.values[i] ? *row.values[i] : std::nan("");
   out["messages"] = py::cast(row.messages);
@@ -47,12 +48,13 @@ void AddStack(py::module_& module) {
       "stack",
       [](const std::string& projectile, const std::string& energy,
          const std::vector<std::string>& layers, std::optional<std::string> detector) {
-        std::string line = projectile + '\t' + energy;
-        for (const std::string& layer : layers) line += '\t' + layer;
-        if (detector) line += "\tdetector " + *detector;
-        std::vector<batch::StackRow> rows;
+        const std::string detectorField = detector ? "detector " + *detector : "";
+        std::vector<std::string_view> fields{projectile, energy};
+        for (const std::string& layer : layers) fields.push_back(layer);
+        if (detector) fields.push_back(detectorField);
+        std::vector<stack::StackRow> rows;
         try {
-          rows = batch::StackRows(line);
+          rows = stack::StackRows(stack::ReadStackFields(fields));
         } catch (const targets::InputError& error) {
           throw py::value_error(error.what());
         } catch (const std::invalid_argument& error) {

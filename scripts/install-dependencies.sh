@@ -28,6 +28,7 @@ packages=(
   qt6-wayland weston dbus at-spi2-core python3-pyatspi
   pybind11-dev python3-dev python3-numpy python3-matplotlib
   python3-venv python3-setuptools python3-wheel python3-mypy python3-periodictable
+  python3-xraylib
   debootstrap lintian curl clang-format git
 )
 

@@ -1,30 +1,42 @@
 # Stopping powers (MeV cm2/g) and CSDA ranges (g/cm2) against the published
-# tables: protons in liquid water (ICRU Report 49, as NIST's PSTAR tabulates
-# it), electrons in liquid water (ICRU Report 37, ESTAR), and the minimum
+# tables: protons in liquid water, aluminium, silicon and copper, and α in
+# aluminium (ICRU Report 49, as NIST's PSTAR and ASTAR tabulate it),
+# electrons in liquid water (ICRU Report 37, ESTAR), and the minimum
 # ionisation of muons (the PDG's table of atomic and nuclear properties; the
 # least stopping power over T = 150 ... 500 MeV).
 cat > published.tsv <<'TABLE'
+p	0.08 MeV	water	total	826.0	ICRU 49
+p	1 MeV	water	total	260.8	ICRU 49
 p	10 MeV	water	total	45.64	ICRU 49
 p	78 MeV	water	total	8.791	ICRU 49
 p	1000 MeV	water	total	2.211	ICRU 49
 p	10 MeV	water	range	0.1230	ICRU 49
 p	100 MeV	water	range	7.718	ICRU 49
 p	200 MeV	water	range	25.96	ICRU 49
+p	0.01 MeV	Al	total	296.6	ICRU 49
+p	0.055 MeV	Al	total	476.6	ICRU 49
+p	0.2 MeV	Al	total	371.5	ICRU 49
+p	1 MeV	Al	total	172.0	ICRU 49
+p	0.1 MeV	Si	total	505.3	ICRU 49
+p	0.1 MeV	Cu	total	209.3	ICRU 49
+alpha	5 MeV	Al	range	0.0059	ICRU 49
 e-	0.01 MeV	water	electronic	22.56	ESTAR
 e-	0.1 MeV	water	electronic	4.115	ESTAR
 e-	1 MeV	water	electronic	1.849	ESTAR
 e-	10 MeV	water	electronic	1.968	ESTAR
-e-	10 MeV	water	radiative	0.1832	ESTAR
+e-	1 MeV	water	radiative	0.01280	ESTAR
+e-	10 MeV	water	radiative	0.1814	ESTAR
+e-	100 MeV	water	radiative	2.434	ESTAR
 TABLE
 cut -f1-3 published.tsv | sed 's/$/\t1 ug\/cm2/' | veltrano-batch --energy-loss |
   tail -n +2 | paste published.tsv - |
-  awk -F'\t' 'BEGIN { printf "%-3s %-9s %-6s %-10s %-10s %-10s %s\n", "", "energy", "target", "quantity", "published", "computed", "deviation" }
+  awk -F'\t' 'BEGIN { printf "%-5s %-9s %-6s %-10s %-10s %-10s %s\n", "", "energy", "target", "quantity", "published", "computed", "deviation" }
               { column = $4 == "total" ? 16 : $4 == "electronic" ? 17 : $4 == "radiative" ? 19 : 20
-                printf "%-3s %-9s %-6s %-10s %-10s %-10s %+.2f %%  (%s)\n", $1, $2, $3, $4, $5, $column, 100 * ($column / $5 - 1), $6 }'
+                printf "%-5s %-9s %-6s %-10s %-10s %-10s %+.2f %%  (%s)\n", $1, $2, $3, $4, $5, $column, 100 * ($column / $5 - 1), $6 }'
 for target in water:1.992 air:1.815 Al:1.615 Si:1.664 Fe:1.451 Cu:1.403 Pb:1.122; do
   for T in $(seq 150 1 500); do printf 'mu-\t%s MeV\t%s\t1 ug/cm2\n' "$T" "${target%%:*}"; done |
     veltrano-batch --energy-loss | tail -n +2 |
     awk -F'\t' -v pdg="${target##*:}" -v name="${target%%:*}" '
       NR == 1 || $11 < least { least = $11; at = $5 }
-      END { printf "mu- min       %-6s %-10s %-10s %-10s %+.2f %%  (PDG, at T = %s MeV)\n", name, "minimum", pdg, least, 100 * (least / pdg - 1), at }'
+      END { printf "mu- min         %-6s %-10s %-10s %-10s %+.2f %%  (PDG, at T = %s MeV)\n", name, "minimum", pdg, least, 100 * (least / pdg - 1), at }'
 done

@@ -13,15 +13,30 @@ namespace {
 // low-speed form holds (MeV/u).
 constexpr double kJoinEnergyPerU = 2.0;
 
+// The least energy per u of Hubert, Bimbot and Gauvin's effective charge.
+constexpr double kHubertLowestPerU = 2.5;
+
 // e² a₀ in MeV cm², for Lindhard and Scharff's electronic stopping.
 constexpr double kE2A0 = 1.43996448e-13 * 5.29177210903e-9;
 
 double Square(double x) { return x * x; }
 
-// Σₙ≥₁ 1/(n(n² + y²)): N terms, N at least 10 and 4y, then the tail
-// ∫_N^∞ f − f(N)/2 − f'(N)/12 of f(x) = 1/(x(x² + y²)), whose error is below
-// 1e-9 of the sum.
+// Σₙ≥₁ 1/(n(n² + y²)). For y² ≤ 0.05 (a proton above some 10 keV/u… any
+// fast projectile) by its expansion in powers of y²,
+//   Σₖ (−y²)ᵏ ζ(2k + 3),
+// eight terms, the first left out below 0.05⁸ = 4e-11 of the sum; else N
+// terms, N at least 10 and 4y, then the tail ∫_N^∞ f − f(N)/2 − f'(N)/12 of
+// f(x) = 1/(x(x² + y²)), whose error is below 1e-9 of the sum.
 double BlochSum(double y2) {
+  if (y2 <= 0.05) {
+    // ζ(3), ζ(5), …, ζ(17).
+    constexpr double kZeta[8] = {1.2020569031595942, 1.0369277551433699, 1.0083492773819229,
+                                 1.0020083928260821, 1.0004941886041194, 1.0001227133475785,
+                                 1.0000305882363070, 1.0000076371976379};
+    double sum = 0.0;
+    for (int k = 7; k >= 0; --k) sum = kZeta[k] - y2 * sum;
+    return sum;
+  }
   const int N = std::max(10, int(4.0 * std::sqrt(y2)) + 1);
   double sum = 0.0;
   for (int n = 1; n <= N; ++n) sum += 1.0 / (n * (double(n) * n + y2));
@@ -50,6 +65,21 @@ Kinematics KinematicsOf(double T, double M) {
 HeavyStopping::HeavyStopping(const Projectile& projectile, const Absorber& absorber)
     : projectile_(projectile), absorber_(absorber) {
   chargeNumber_ = projectile.nuclearZ > 0 ? projectile.nuclearZ : std::abs(projectile.z);
+  // Hubert, Bimbot and Gauvin fitted elements; a compound takes the mean Z
+  // of its electrons. Below their 2.5 MeV/u Pierce and Blann's charge,
+  // scaled to meet theirs there.
+  double electrons = 0.0, weighted = 0.0;
+  for (const AbsorberElement& e : absorber.elements) {
+    electrons += e.massFraction * e.Z / e.atomicWeight;
+    weighted += e.massFraction * e.Z / e.atomicWeight * e.Z;
+  }
+  hubertTargetZ_ = electrons > 0.0 ? weighted / electrons : 1.0;
+  pierceBlannScale_ = 1.0;
+  if (chargeNumber_ > 2) {
+    const double gamma = 1.0 + kHubertLowestPerU / kAtomicMassUnitMeV;
+    pierceBlannScale_ =
+        HubertCharge(kHubertLowestPerU) / PierceBlannCharge(1.0 - 1.0 / (gamma * gamma));
+  }
   // Lindhard and Scharff, Phys. Rev. 124 (1961) 128: per atom
   //   S = 8π e² a₀ Z₁^(7/6) Z₂ / (Z₁^(2/3) + Z₂^(2/3))^(3/2) · v/v₀,
   // here for the proton (Z₁ = 1), per gram and per β (v/v₀ = β/α).
@@ -73,7 +103,7 @@ HeavyStopping::HeavyStopping(const Projectile& projectile, const Absorber& absor
   const double atJoin = BetheWithCorrections(joinEnergy_);
   const Kinematics k = KinematicsOf(joinEnergy_, projectile.massMeV);
   const double z2 = Square(EffectiveCharge(k.beta2));
-  lowScale_ = atJoin / (z2 * LowSpeedProton(joinEnergy_ * kProtonMassMeV / projectile.massMeV));
+  lowScale_ = atJoin / (z2 * LowSpeedProton(k.beta2));
   // In an element, Andersen and Ziegler's fit holds up to 1 MeV protons;
   // from there to the join, where neither the fit nor Bethe's formula (its
   // shell correction frozen below βγ = 0.13) is sure, S follows the power of
@@ -114,10 +144,37 @@ double HeavyStopping::EffectiveCharge(double beta2) const {
     const double shell = 1.0 + (0.007 + 0.00005 * z2mean) * std::exp(-Square(7.6 - B));
     return 2.0 * std::sqrt(1.0 - std::exp(-std::min(sum, 50.0))) * shell;
   }
-  // Heavier ions: Pierce and Blann, Phys. Rev. 173 (1968) 390,
-  //   z_eff = Z₁ [1 − exp(−0.95 v / (v₀ Z₁^(2/3)))].
-  const double y = std::sqrt(beta2) / kFineStructure / std::pow(Z1, 2.0 / 3.0);
-  return Z1 * (1.0 - std::exp(-0.95 * y));
+  const double uEnergy = uEnergyKeV * 1e-3;  // MeV/u
+  if (uEnergy >= kHubertLowestPerU) return HubertCharge(uEnergy);
+  return pierceBlannScale_ * PierceBlannCharge(beta2);
+}
+
+double HeavyStopping::HubertCharge(double uEnergy) const {
+  // Hubert, Bimbot and Gauvin, At. Data Nucl. Data Tables 46 (1990) 1,
+  // eqs. (2)-(9), fitted to the stopping of ions from O to U in solids from
+  // Be to U at 2.5 … 500 MeV/u: an ion stops as an α of the same speed times
+  // (γ Z₁/2)², with
+  //   γ = 1 − x₁ exp(−x₂ E^x₃ Z₁^(−x₄)),  E in MeV/u,
+  //   x₁ = D + B exp(−C Z₁),  D = 1.164 + 0.2319 exp(−0.004302 Z₂),
+  //   B = 1.658,  C = 0.05170,
+  //   x₂ = 8.144 + 0.09876 ln Z₂,  x₃ = 0.3140 + 0.01072 ln Z₂,
+  //   x₄ = 0.5218 + 0.02521 ln Z₂;
+  // the charge returned is γ Z₁, and Bethe's stopping number the α's.
+  const double Z1 = chargeNumber_;
+  const double lnZ2 = std::log(hubertTargetZ_);
+  const double D = 1.164 + 0.2319 * std::exp(-0.004302 * hubertTargetZ_);
+  const double x1 = D + 1.658 * std::exp(-0.05170 * Z1);
+  const double x2 = 8.144 + 0.09876 * lnZ2;
+  const double x3 = 0.3140 + 0.01072 * lnZ2;
+  const double x4 = 0.5218 + 0.02521 * lnZ2;
+  return Z1 * (1.0 - x1 * std::exp(-x2 * std::pow(uEnergy, x3) * std::pow(Z1, -x4)));
+}
+
+double HeavyStopping::PierceBlannCharge(double beta2) const {
+  // Pierce and Blann, Phys. Rev. 173 (1968) 390, the mean charge
+  //   z = Z₁ [1 − exp(−0.95 v / (v₀ Z₁^(2/3)))].
+  const double y = std::sqrt(beta2) / kFineStructure / std::pow(chargeNumber_, 2.0 / 3.0);
+  return chargeNumber_ * (1.0 - std::exp(-0.95 * y));
 }
 
 double HeavyStopping::ShellCorrection(double betaGamma) const {
@@ -162,27 +219,26 @@ double HeavyStopping::StoppingNumber(const Kinematics& k, double z) const {
 double HeavyStopping::BetheWithCorrections(double T) const {
   const Kinematics k = KinematicsOf(T, projectile_.massMeV);
   if (chargeNumber_ > 2) {
-    // Ions heavier than helium: the effective-charge rule scales the stopping
-    // of a proton of the same speed, z_eff² S_p, and the proton's stopping
-    // number carries the corrections (Bloch's and Mott's terms for z = 1).
+    // Ions heavier than helium: Hubert, Bimbot and Gauvin's rule scales the
+    // stopping of an α of the same speed, (z_eff/2)² S_α, so the α's
+    // stopping number carries the corrections (Bloch's and Mott's terms for
+    // z = 2).
     const double z = EffectiveCharge(k.beta2);
-    return kBetheK * z * z * absorber_.zOverA / k.beta2 * StoppingNumber(k, 1.0);
+    return kBetheK * z * z * absorber_.zOverA / k.beta2 * StoppingNumber(k, 2.0);
   }
   const double z = projectile_.z;
   return kBetheK * z * z * absorber_.zOverA / k.beta2 * StoppingNumber(k, z);
 }
 
-double HeavyStopping::LowSpeedProton(double Tp) const {
+double HeavyStopping::LowSpeedProton(double beta2) const {
   // Varelas and Biersack, Nucl. Instrum. Methods 79 (1970) 213: the low- and
   // high-speed stopping combined as 1/S = 1/S_low + 1/S_high, with
   // Lindhard and Scharff's S_low ∝ v and the leading Bethe term
   // S_high = K ⟨Z/A⟩ / β² · ln(1 + 2 m c² β² / I).
-  const Kinematics k = KinematicsOf(Tp, kProtonMassMeV);
-  const double beta = std::sqrt(k.beta2);
-  const double low = lindhardScharff_ * beta;
+  const double low = lindhardScharff_ * std::sqrt(beta2);
   const double high =
-      kBetheK * absorber_.zOverA / k.beta2 *
-      std::log1p(2.0 * kElectronMassMeV * k.beta2 / (absorber_.meanExcitationEnergy * 1e-6));
+      kBetheK * absorber_.zOverA / beta2 *
+      std::log1p(2.0 * kElectronMassMeV * beta2 / (absorber_.meanExcitationEnergy * 1e-6));
   return low * high / (low + high);
 }
 
@@ -194,7 +250,7 @@ double HeavyStopping::Electronic(double T) const {
   }
   const Kinematics k = KinematicsOf(T, projectile_.massMeV);
   const double z = EffectiveCharge(k.beta2);
-  return lowScale_ * z * z * LowSpeedProton(T * kProtonMassMeV / projectile_.massMeV);
+  return lowScale_ * z * z * LowSpeedProton(k.beta2);
 }
 
 double HeavyStopping::Nuclear(double T) const {

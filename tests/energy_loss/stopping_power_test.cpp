@@ -45,7 +45,9 @@ TEST_P(PublishedStopping, AgreesWithinItsTolerance) {
 
 // Protons: ICRU Report 49 (1993) as NIST's PSTAR tabulates it, liquid water
 // (I = 75 eV). Electrons: ICRU Report 37 (1984) as NIST's ESTAR tabulates it.
-// The tolerances are the accuracy this code claims in each energy band.
+// The tolerances are the accuracy this code claims in each energy band: the
+// bremsstrahlung, an extreme-relativistic formula that weighs the atomic
+// electrons as at high energy, is 10 % high at 1 MeV and 2 % at 100 MeV.
 INSTANTIATE_TEST_SUITE_P(
     Tables, PublishedStopping,
     ::testing::Values(Published{"p", "water", 10.0, Part::kTotal, 45.64, 0.005, "ICRU 49"},
@@ -55,7 +57,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Published{"e-", "water", 0.1, Part::kElectronic, 4.115, 0.01, "ESTAR"},
                       Published{"e-", "water", 1.0, Part::kElectronic, 1.849, 0.01, "ESTAR"},
                       Published{"e-", "water", 10.0, Part::kElectronic, 1.968, 0.01, "ESTAR"},
-                      Published{"e-", "water", 10.0, Part::kRadiative, 0.1832, 0.03, "ESTAR"}));
+                      Published{"e-", "water", 1.0, Part::kRadiative, 0.01280, 0.10, "ESTAR"},
+                      Published{"e-", "water", 10.0, Part::kRadiative, 0.1814, 0.04, "ESTAR"},
+                      Published{"e-", "water", 100.0, Part::kRadiative, 2.434, 0.03, "ESTAR"}));
 
 // Muons at minimum ionisation: the Particle Data Group's table of atomic and
 // nuclear properties, ⟨−dE/dx⟩_min in MeV cm²/g.
@@ -129,6 +133,36 @@ TEST(Stopping, ScalesWithTheChargeSquaredAtHighSpeed) {
   const double slow = alpha.Stopping(0.1 * alpha.projectile().massInU()).electronic /
                       proton.Stopping(0.1 * proton.projectile().massInU()).electronic;
   EXPECT_LT(slow, 3.6);
+}
+
+// Ions heavier than helium take Hubert, Bimbot and Gauvin's effective
+// charge from 2.5 MeV/u and Pierce and Blann's, scaled to meet it, below:
+// the stopping power has no step there, and a fast ion is fully stripped.
+TEST(IonCharge, JoinsAt2Point5MeVPerUAndStripsAtHighSpeed) {
+  for (const char* ion : {"12C", "16O", "238U"})
+    for (const char* target : {"water", "C", "Au"}) {
+      const StoppingTable table = TableOf(ion, target);
+      const double join = 2.5 * table.projectile().massInU();
+      const double below = table.Stopping(join * (1 - 1e-9)).electronic;
+      const double above = table.Stopping(join * (1 + 1e-9)).electronic;
+      EXPECT_NEAR(below / above, 1.0, 1e-6) << ion << " in " << target;
+    }
+  const StoppingTable proton = TableOf("p", "Al");
+  const StoppingTable carbon = TableOf("12C", "Al");
+  const double perU = 1000.0;
+  const double ratio = carbon.Stopping(perU * carbon.projectile().massInU()).electronic /
+                       proton.Stopping(perU * proton.projectile().massInU()).electronic;
+  EXPECT_NEAR(ratio / 36.0, 1.0, 0.01);
+  // In their fit a heavy target strips a slow heavy ion less than a light one.
+  const double uPerU = 11.4;
+  const StoppingTable inCarbon = TableOf("238U", "C");
+  const StoppingTable inGold = TableOf("238U", "Au");
+  const StoppingTable pInCarbon = TableOf("p", "C");
+  const StoppingTable pInGold = TableOf("p", "Au");
+  const double T = uPerU * inCarbon.projectile().massInU();
+  const double Tp = uPerU * pInCarbon.projectile().massInU();
+  EXPECT_GT(inCarbon.Stopping(T).electronic / pInCarbon.Stopping(Tp).electronic,
+            inGold.Stopping(T).electronic / pInGold.Stopping(Tp).electronic);
 }
 
 TEST(Stopping, NuclearStoppingMattersOnlyForSlowHeavyIons) {

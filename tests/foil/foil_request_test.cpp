@@ -137,5 +137,22 @@ TEST(ChainRefusal, TellsATooThinFoilByItsB) {
   EXPECT_EQ(ChainRefusal(CalculateFoil(*fine.request, kPointAndCommaGroups).outcome), "");
 }
 
+// The thin-foil guard takes the stopping powers of the I asked for: 10 MeV
+// protons lose about 6 % of their energy in 13 mg/cm² of water (I = 75 eV),
+// about 3.5 % where I is ten times larger, below the guard's 5 %.
+TEST(FoilRequest, ThinFoilGuardUsesTheGivenMeanExcitationEnergy) {
+  const FoilTexts texts{"p", "10 MeV", "water", "13 mg/cm2"};
+  const auto guarded = [](const FoilReading& reading) {
+    for (const std::string& note : reading.request->notes)
+      if (note.find("loses") != std::string::npos) return true;
+    return false;
+  };
+  const FoilReading table = ReadFoil(texts);
+  const FoilReading large = ReadFoil(texts, 750.0);
+  ASSERT_TRUE(table.request && large.request);
+  EXPECT_TRUE(guarded(table));
+  EXPECT_FALSE(guarded(large));
+}
+
 }  // namespace
 }  // namespace veltrano

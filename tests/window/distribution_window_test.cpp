@@ -212,6 +212,7 @@ class DistributionWindowTest : public QObject {
   void EveryLineIsToldApart();
   void FitsTheScreenWithEveryTitleAndLegendEntry_data();
   void FitsTheScreenWithEveryTitleAndLegendEntry();
+  void PlotsFollowADarkPaletteAndExportsDoNot();
   void EscapeClosesTheWindow();
   void ReadoutFollowsTheMouse();
   void ExportsAreWrittenForAPaper();
@@ -946,6 +947,55 @@ void DistributionWindowTest::FitsTheScreenWithEveryTitleAndLegendEntry() {
   for (int i = 0; i < choice->count(); ++i)
     QVERIFY2(choice->fontMetrics().horizontalAdvance(choice->itemText(i)) <= room,
              qPrintable(choice->itemText(i)));
+}
+
+// On a dark desktop every line and mark stands out from the plots' dark
+// background (3 : 1); the exported picture is the very one a light desktop
+// gives, and the screen keeps its dark look after it.
+void DistributionWindowTest::PlotsFollowADarkPaletteAndExportsDoNot() {
+  ShownDistribution shown(kProtonsThroughNickel);
+  shown.Find<QLineEdit>("ConeAngle")->setText(QStringLiteral("0.1"));
+  shown.Find<QLineEdit>("Distance")->setText(QStringLiteral("1"));
+  shown.Find<QLineEdit>("ApertureWidth")->setText(QStringLiteral("1"));
+  QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+  QTemporaryDir folder;
+  QVERIFY(folder.isValid());
+  const QString lightPng = folder.filePath(QStringLiteral("light.png"));
+  QVERIFY(shown.window.ExportTo(DistributionWindow::ExportKind::kPng, lightPng));
+
+  QPalette dark = shown.window.palette();
+  dark.setColor(QPalette::Window, QColor(53, 53, 53));
+  dark.setColor(QPalette::WindowText, QColor(240, 240, 240));
+  dark.setColor(QPalette::Base, QColor(35, 35, 35));
+  dark.setColor(QPalette::Text, QColor(240, 240, 240));
+  dark.setColor(QPalette::Mid, QColor(90, 90, 90));
+  shown.window.setPalette(dark);
+  const auto dimLines = [&]() -> QString {
+    QStringList dim;
+    for (const char* view : {"DensityView", "ShareView"}) {
+      QChart* chart = shown.Chart(view);
+      const QColor back = chart->backgroundBrush().color();
+      for (QAbstractSeries* series : chart->series()) {
+        auto* line = static_cast<QLineSeries*>(series);
+        if (line->count() > 0 && Contrast(line->pen().color(), back) < 3)
+          dim << QStringLiteral("%1 %2 on %3")
+                     .arg(line->name(), line->pen().color().name(), back.name());
+      }
+      for (QGraphicsItem* item : chart->childItems())
+        if (auto* label = dynamic_cast<QGraphicsSimpleTextItem*>(item);
+            label && Contrast(label->brush().color(), back) < 3)
+          dim << label->text();
+    }
+    return dim.join(QStringLiteral(", "));
+  };
+  QTRY_VERIFY2(dimLines().isEmpty(), qPrintable(dimLines()));
+  QCOMPARE(shown.Chart("DensityView")->backgroundBrush().color(), QColor(35, 35, 35));
+
+  const QString darkPng = folder.filePath(QStringLiteral("dark.png"));
+  QVERIFY(shown.window.ExportTo(DistributionWindow::ExportKind::kPng, darkPng));
+  QVERIFY(QImage(darkPng) == QImage(lightPng));
+  QVERIFY2(dimLines().isEmpty(), qPrintable(dimLines()));
+  QCOMPARE(shown.Chart("DensityView")->backgroundBrush().color(), QColor(35, 35, 35));
 }
 
 void DistributionWindowTest::EscapeClosesTheWindow() {

@@ -50,17 +50,20 @@ QPen Pen(const char* colour, qreal width, Qt::PenStyle style) {
 
 // A pen of its own for every kind of line, told apart by colour and by
 // pattern; the two markers, which may stand a fraction of a per cent apart,
-// by a wide pale pattern under a narrow dark one.
+// by a wide pale pattern under a narrow dark one. The colours are mid-tones
+// (relative luminance 0.15 to 0.3), which stand out by at least 3 : 1 both
+// from the white of a picture and from the dark base of a dark desktop, so
+// the lines keep their pens whatever the palette.
 const QPen& DensityPen() {
-  static const QPen pen = Pen("#1f4e9c", 2.4, Qt::SolidLine);
+  static const QPen pen = Pen("#1f77b4", 2.4, Qt::SolidLine);
   return pen;
 }
 const QPen& MoliereExpansionPen() {
-  static const QPen pen = Pen("#c2185b", 1.6, Qt::DashLine);
+  static const QPen pen = Pen("#e0457b", 1.6, Qt::DashLine);
   return pen;
 }
 const QPen& GaussianPen() {
-  static const QPen pen = Pen("#e07b00", 1.6, Qt::DashDotLine);
+  static const QPen pen = Pen("#d06f00", 1.6, Qt::DashDotLine);
   return pen;
 }
 const QPen& SingleScatteringPen() {
@@ -72,7 +75,7 @@ const QPen& FormThetaPen() {
   return pen;
 }
 const QPen& OneOverEPen() {
-  static const QPen pen = Pen("#6a1b9a", 1.4, Qt::DotLine);
+  static const QPen pen = Pen("#9c4dcc", 1.4, Qt::DotLine);
   return pen;
 }
 const QPen& ConePen() {
@@ -80,11 +83,11 @@ const QPen& ConePen() {
   return pen;
 }
 const QPen& AperturePen() {
-  static const QPen pen = Pen("#5d4037", 1.6, Qt::DashLine);
+  static const QPen pen = Pen("#8d6e63", 1.6, Qt::DashLine);
   return pen;
 }
 const QPen& CursorPen() {
-  static const QPen pen = Pen("#d32f2f", 1.0, Qt::SolidLine);
+  static const QPen pen = Pen("#e53935", 1.0, Qt::SolidLine);
   return pen;
 }
 

@@ -59,9 +59,9 @@ QString Script(const ScriptFigure& figure, const QString& tableName) {
   const DistributionCurves& curves = figure.curves;
   QString marks;
   if (curves.formTheta) marks += PythonMark("form's θ", *curves.formTheta, "--", "#9e9e9e");
-  if (curves.oneOverE) marks += PythonMark("1/e angle", *curves.oneOverE, ":", "#6a1b9a");
+  if (curves.oneOverE) marks += PythonMark("1/e angle", *curves.oneOverE, ":", "#9c4dcc");
   if (figure.cone) marks += PythonMark("cone", *figure.cone, "-", "#00838f");
-  for (double edge : figure.apertureEdges) marks += PythonMark("detector", edge, "--", "#5d4037");
+  for (double edge : figure.apertureEdges) marks += PythonMark("detector", edge, "--", "#8d6e63");
   QString script = QStringLiteral(R"py(#!/usr/bin/env python3
 """Redraws the angular distribution from the table beside this script.
 
@@ -89,9 +89,9 @@ DENSITY_TITLE = %5
 LOWER = %6
 # (column, legend, line style, colour, width)
 CURVES = [
-    ("relative_density", "distribution", "-", "#1f4e9c", 1.8),
-    ("moliere_relative", "Molière", "--", "#c2185b", 1.2),
-    ("gaussian_relative", "Gaussian", "-.", "#e07b00", 1.2),
+    ("relative_density", "distribution", "-", "#1f77b4", 1.8),
+    ("moliere_relative", "Molière", "--", "#e0457b", 1.2),
+    ("gaussian_relative", "Gaussian", "-.", "#d06f00", 1.2),
     ("single_scattering_relative", "Rutherford tail", (0, (4, 1.5, 1, 1.5, 1, 1.5)), "#2e8b57", 1.2),
 ]
 # (legend, x, line style, colour): vertical lines across both plots
@@ -128,11 +128,11 @@ def main():
     upper.set_title(DENSITY_TITLE, fontsize="medium")
     if LOWER == "share beyond":
         y = positive(table["share_beyond"])
-        lower.plot(x, y, color="#1f4e9c", linewidth=1.8)
+        lower.plot(x, y, color="#1f77b4", linewidth=1.8)
         lower.set_yscale("log")
         lower.set_ylim(10 ** math.floor(math.log10(min(v for v in y if not math.isnan(v)))), 2)
     else:
-        lower.plot(x, table["share_within"], color="#1f4e9c", linewidth=1.8)
+        lower.plot(x, table["share_within"], color="#1f77b4", linewidth=1.8)
         lower.set_ylim(0, 1)
     lower.set_ylabel(LOWER)
     lower.set_xlabel(X_TITLE)

@@ -25,6 +25,7 @@
 #include "scattering/distribution/table_notes.h"
 #include "scattering/foil/foil_in_words.h"
 #include "scattering/numbers/number_parsing.h"
+#include "window/distribution/colour_contrast.h"
 #include "window/distribution/distribution_export.h"
 #include "window/distribution/distribution_script.h"
 #include "window/distribution/shown_number.h"
@@ -55,20 +56,6 @@ std::optional<double> HalfAngleRadians(const QString& text, bool inMilliradians,
   return std::min(radians, std::numbers::pi);
 }
 
-// The WCAG contrast ratio of two colours, from 1 to 21.
-double ContrastRatio(const QColor& a, const QColor& b) {
-  auto luminance = [](const QColor& colour) {
-    auto linear = [](double channel) {
-      return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
-           0.0722 * linear(colour.blueF());
-  };
-  const double first = luminance(a) + 0.05;
-  const double second = luminance(b) + 0.05;
-  return std::max(first, second) / std::min(first, second);
-}
-
 // A red that reads on `background` (at least 4.5 : 1), dark on a light
 // background and light on a dark one; black or white, whichever reads
 // better, where no red does (on a mid grey).
@@ -94,6 +81,9 @@ constexpr ExportChoice kExportChoices[] = {
     {"Export Python script", "angular-distribution.py", "Python script (*.py)"},
 };
 
+// The grid's grey in a picture, whatever the desktop's.
+constexpr QColor kPrintedGrid(0xa0, 0xa0, 0xa0);
+
 // The picture as it goes into a paper: black on white whatever the desktop's
 // colours, put back as it was afterwards.
 class PrintedLook {
@@ -105,6 +95,7 @@ class PrintedLook {
       light.setColor(group, QPalette::WindowText, Qt::black);
       light.setColor(group, QPalette::Text, Qt::black);
       light.setColor(group, QPalette::Base, Qt::white);
+      light.setColor(group, QPalette::Mid, kPrintedGrid);
     }
     picture_.setPalette(light);
   }
