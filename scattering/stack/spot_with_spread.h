@@ -17,6 +17,16 @@
 // a bump of width σξ about R (U the unscattered share); as σξ → 0 it is
 // G(R) itself. For one uniform layer the lever arm is D + t/2 and
 // σξ = θ₀ t/√12.
+//
+// On a centred W × H rectangle the blur is the same Gaussian, separable
+// along x and y: a point of the angular spot at a = ρ (cos φ, sin φ) lands
+// inside with the chance p(a_x; W/2) p(a_y; H/2),
+//   p(u; h) = Φ((h − u)/σξ) − Φ((−h − u)/σξ),
+// so the share is U p(0; W/2) p(0; H/2) plus that chance averaged over the
+// scattered particles, ∫∫ g(ρ) p(x; W/2) p(y; H/2) dx dy over the plane
+// at the lever arm, g the angular spot's density per area there. Both sit on the same small-angle
+// split of the offset as the circles; the Gaussian ξ is Fermi–Eyges's, so it holds where the
+// displacement inside the stack comes from many collisions.
 #pragma once
 
 #include "scattering/distribution/angular_distribution.h"
@@ -44,6 +54,13 @@ class SpotWithSpread {
   double ShareWithin(double radius) const;
   // The radius that holds `share` (0 < share < 1), to 1e-6 relative.
   double Radius(double share) const;
+  // The share landing on the centred `width` × `height` rectangle (m, both
+  // > 0 and finite, else std::invalid_argument), the unscattered share
+  // included; with σξ = 0 it is ShareOnRectangle at the lever arm.
+  // 20-point Gauss–Legendre over ρ and φ on pieces that double out from
+  // the spot's core, split at windows of ±6σξ about each side and the
+  // corner, to about 1e-6 in the share.
+  double ShareOnRectangle(double width, double height) const;
 
  private:
   const AngularDistribution& distribution_;

@@ -216,7 +216,7 @@ std::vector<StackRow> StackRows(const StackFromFields& parsed) {
       if (parsed.aperture->shape == Aperture::Shape::kCircle)
         v[11] = spot.ShareWithin(parsed.aperture->radius);
       else
-        result.messages.push_back("the share on a rectangle with the displacement is not computed");
+        v[11] = spot.ShareOnRectangle(parsed.aperture->width, parsed.aperture->height);
       for (std::size_t k = 0; k < kSpotShares.size(); ++k) v[12 + k] = spot.Radius(kSpotShares[k]);
     }
     v[17] = result.formThetaDegrees;

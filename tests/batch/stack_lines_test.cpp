@@ -66,6 +66,20 @@ TEST(StackLines, ReadGapsAndTheDetector) {
   EXPECT_LT(std::stod(Column(near[1], "r50_m")), std::stod(Column(near[1], "r99_m")));
 }
 
+// A rectangle's share lies between those of the circles it holds and is
+// held by: the inscribed circle of its shorter half-side, the circle through
+// its corners.
+TEST(StackLines, ShareOnARectangleLiesBetweenItsCircles) {
+  const std::string stack = "e-\t15.7 MeV\tAu 16.2 um\tgap 2 cm\tMylar 1 mm\tdetector 1 m ";
+  const auto on = [&](const std::string& aperture) {
+    return std::stod(Column(Rows(StackLines(stack + aperture))[2], "on"));
+  };
+  const double rectangle = on("60 mm x 80 mm");
+  EXPECT_LT(on("30 mm"), rectangle);
+  EXPECT_LT(rectangle, on("50 mm"));
+  EXPECT_EQ(Column(Rows(StackLines(stack + "60 mm x 80 mm"))[2], "messages"), "");
+}
+
 TEST(StackLines, SayWhereTheBeamStops) {
   const auto rows = Rows(StackLines("p\t10 MeV\tMylar 10 um\tAl 1 g/cm2\tAu 1 um"));
   ASSERT_EQ(rows.size(), 3u);  // two layers and the summary: nothing past the stop
