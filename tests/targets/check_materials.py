@@ -15,8 +15,8 @@ Those whose density is the ideal gas's are recomputed from their formula
 (per mole of gas) with the atomic weights of python3-periodictable:
 rho = p M / (R T) at 20 °C and 101.325 kPa, to 1e-3.
 
-The mean excitation energies have no independent copy on this machine; they
-are not checked here.
+The mean excitation energies are checked against their published values by
+check_mean_excitation.py.
 """
 
 import re
