@@ -401,6 +401,12 @@ void TargetAndBeamWindow::ShowStack() {
   ui_.StackNotes->setText(notes.join(u'\n'));
   ui_.StackResult->setVisible(!result.isEmpty());
   ui_.StackNotes->setVisible(!notes.isEmpty());
+  // As for the widths: wrapped lines give the window no least height of
+  // their own, so it grows until they are whole.
+  layout()->activate();
+  const int missing = ui_.StackBox->layout()->totalHeightForWidth(ui_.StackBox->width()) -
+                      ui_.StackBox->height();
+  if (missing > 0) resize(width(), height() + missing);
 }
 
 }  // namespace veltrano
