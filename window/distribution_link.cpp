@@ -84,4 +84,9 @@ void DistributionLink::TakeCalculation() {
   if (window_ != nullptr) view_->Follow(calculations_);
 }
 
+void DistributionLink::TakeStack(std::optional<StackSource> stack) {
+  calculations_.stack = std::move(stack);
+  if (window_ != nullptr) view_->Follow(calculations_);
+}
+
 }  // namespace veltrano

@@ -38,6 +38,10 @@ class DistributionLink : public QObject {
 
   const FormCalculations& Calculations() const { return calculations_; }
 
+  // The stack "Target and beam" now shows (none: it computes none); the
+  // window, where open, follows it.
+  void TakeStack(std::optional<StackSource> stack);
+
  private:
   // After a press: takes χc, B and θ from the form's outcome.
   void TakeCalculation();

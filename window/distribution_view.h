@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QtPlugin>
 
+#include <array>
 #include <optional>
 
 #include "scattering/distribution/distribution_source.h"
@@ -19,6 +20,17 @@
 class QWidget;
 
 namespace veltrano {
+
+// The stack of layers last computed in "Target and beam": the Molière–Bethe
+// model on the stack as one path, and the Fermi–Eyges moments at the back of
+// its last layer for the spot on a detector behind it.
+struct StackSource {
+  DistributionSource source;  // χc, B, and the form's θ on the layers' mixture
+  // A₀ (rad²), A₁ (rad m), A₂ (m²) at the back of the stack, where every
+  // layer's thickness is known as a length.
+  std::optional<std::array<double, 3>> moments;
+  QString inWords;  // "15.7 MeV e- through 4 layers (Ti-6Al-4V, air 1 atm, Au, Mylar)"
+};
 
 // What the main window's presses of "calculate" have given so far.
 struct FormCalculations {
@@ -44,6 +56,9 @@ struct FormCalculations {
   // (1.68 mg/cm²)"), for the figures' captions; empty where the press is
   // known only by its six texts.
   QString foilInWords = QString();
+  // The stack of layers "Target and beam" shows, where it computes one with
+  // a width; it does not depend on the presses.
+  std::optional<StackSource> stack = std::nullopt;
 };
 
 class DistributionView {

@@ -24,6 +24,7 @@
 #include "scattering/distribution/angle_units.h"
 #include "scattering/distribution/table_notes.h"
 #include "scattering/foil/foil_in_words.h"
+#include "scattering/stack/spot_with_spread.h"
 #include "scattering/numbers/number_parsing.h"
 #include "window/distribution/colour_contrast.h"
 #include "window/distribution/distribution_export.h"
@@ -132,7 +133,8 @@ DistributionWindow::DistributionWindow(QWidget* owner) : QWidget(owner, Qt::Wind
   auto* choiceLabel = new QLabel(QStringLiteral("&Drawn from:"), this);
   modelChoice_ = new QComboBox(this);
   modelChoice_->setObjectName(QStringLiteral("ModelChoice"));
-  modelChoice_->addItems({QStringLiteral("the form"), QStringLiteral("Molière–Bethe model")});
+  modelChoice_->addItems({QStringLiteral("the form"), QStringLiteral("Molière–Bethe model"),
+                          QStringLiteral("the stack of layers")});
   modelChoice_->setToolTip(
       QStringLiteral("The Molière–Bethe model is offered for a foil filled into the form from "
                      "\"Target and beam\""));
@@ -238,14 +240,23 @@ void DistributionWindow::ShowCalculations() {
   spotCurve_.clear();
   // The model's χc and B where it is chosen and known for this foil; the
   // form's otherwise.
-  modelChoice_->setEnabled(calculations_.model.has_value());
+  // The stack of layers of "Target and beam", where it computes one, drawn
+  // with the displacement inside it in the detector's spot.
+  modelChoice_->setEnabled(calculations_.model.has_value() || calculations_.stack.has_value());
   const bool model = calculations_.model && modelChoice_->currentIndex() == 1;
-  drawn_ = model ? calculations_.model : calculations_.lastSuccessful;
-  drawnIsModel_ = model;
+  const bool stack = calculations_.stack && modelChoice_->currentIndex() == 2;
+  drawn_ = model   ? calculations_.model
+           : stack ? std::optional<DistributionSource>(calculations_.stack->source)
+                   : calculations_.lastSuccessful;
+  drawnIsModel_ = model || stack;
+  drawnIsStack_ = stack;
   modelDescription_->setText(
       modelChoice_->currentIndex() == 1
           ? QStringLiteral("Coulomb-corrected screening, Fano's electrons, the beam slowing "
                            "down through the foil")
+      : modelChoice_->currentIndex() == 2
+          ? QStringLiteral("Molière–Bethe on the layers of \"Target and beam\" as one path, "
+                           "the beam slowing down from layer to layer")
           : QStringLiteral("The form's chain of the six inputs"));
   if (const auto& source = drawn_) {
     try {
@@ -406,9 +417,12 @@ void DistributionWindow::ShowSummaryAndNote() {
     const double oneOverE = DegreesFromRadians(distribution_->OneOverEAngle());
     const double percentOff = 100 * (oneOverE / source.formThetaDegrees - 1);
     ui_.Summary->setText(
-        (drawnIsModel_ ? QStringLiteral("Drawn from Molière–Bethe, Coulomb-corrected, "
-                                        "with energy loss: ")
-                       : QStringLiteral("Drawn from the form: ")) +
+        (drawnIsStack_ ? QStringLiteral("Drawn from the stack, %1, Molière–Bethe on the "
+                                        "layers as one path: ")
+                             .arg(calculations_.stack->inWords)
+         : drawnIsModel_ ? QStringLiteral("Drawn from Molière–Bethe, Coulomb-corrected, "
+                                          "with energy loss: ")
+                         : QStringLiteral("Drawn from the form: ")) +
         QStringLiteral("χc = %1 rad   B = %2   θ₀ = %3 mrad   form's θ = %4°   "
                        "exact 1/e angle = %5° (%6%7 %)   unscattered: %8 %")
             .arg(shown(source.chiC), shown(source.B),
@@ -515,7 +529,34 @@ std::optional<Detector> DistributionWindow::DetectorFromPanel(QString& problem) 
   return detector;
 }
 
+DetectorView DistributionWindow::StackOnDetector() const {
+  const auto& [a0, a1, a2] = *calculations_.stack->moments;
+  const stack::SpotWithSpread spot(*distribution_,
+                                   stack::SpotGeometryOf({a0, a1, a2}, detector_->distance));
+  DetectorView view;
+  view.on = detector_->aperture.shape == Aperture::Shape::kCircle
+                ? spot.ShareWithin(detector_->aperture.radius)
+                : spot.ShareOnRectangle(detector_->aperture.width, detector_->aperture.height);
+  view.off = 1 - view.on;
+  for (std::size_t i = 0; i < kSpotShares.size(); ++i)
+    view.spotRadii[i] = spot.Radius(kSpotShares[i]);
+  return view;
+}
+
 QString DistributionWindow::FoilDisplacementText() const {
+  if (drawnIsStack_) {
+    const NumberFormat& format = calculations_.numberFormat;
+    if (!calculations_.stack->moments)
+      return QStringLiteral(
+          "The displacement inside the stack is neglected (a layer's thickness is not known as "
+          "a length).");
+    const auto& [a0, a1, a2] = *calculations_.stack->moments;
+    const stack::SpotGeometry geometry = stack::SpotGeometryOf({a0, a1, a2}, detector_->distance);
+    return QStringLiteral(
+               "Displacement inside the stack included: the spot is seen from %1 and blurred by "
+               "a Gaussian of σξ = %2 per plane.")
+        .arg(ShownLength(geometry.leverArm, 4, format), ShownLength(geometry.sigma, 3, format));
+  }
   const std::optional<double> thickness = calculations_.foilThicknessMetres;
   if (!thickness)
     return QStringLiteral(
@@ -577,7 +618,9 @@ void DistributionWindow::ShowDetector() {
     ui_.DetectorRadii->clear();
     ui_.FoilDisplacement->clear();
   } else {
-    const DetectorView view = ViewOnDetector(*distribution_, *detector_);
+    const DetectorView view = drawnIsStack_ && calculations_.stack->moments
+                                  ? StackOnDetector()
+                                  : ViewOnDetector(*distribution_, *detector_);
     auto percent = [&](double share) { return ShownDigits(100 * share, kShownDigits, format); };
     ui_.DetectorShare->setText(QStringLiteral("on the detector: %1 %   off: %2 %")
                                    .arg(percent(view.on), percent(view.off)));

@@ -87,6 +87,9 @@ class DistributionWindow : public QWidget, public DistributionView {
   void OfferSpotView();
   // What the detector panel says of the displacement inside the foil.
   QString FoilDisplacementText() const;
+  // The detector's share and spot radii for the stack, the displacement
+  // inside it included.
+  DetectorView StackOnDetector() const;
   void ShowReadout(std::optional<double> x);
   void AskAndExport(ExportKind kind);
   // The part of the picture that goes into an exported picture: the plots,
@@ -100,6 +103,7 @@ class DistributionWindow : public QWidget, public DistributionView {
   // model's for its foil where chosen.
   std::optional<DistributionSource> drawn_;
   bool drawnIsModel_ = false;
+  bool drawnIsStack_ = false;  // the stack of layers from "Target and beam"
   std::optional<DistributionCharts> charts_;
   FormCalculations calculations_;
   std::optional<AngularDistribution> distribution_;

@@ -5,6 +5,9 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include <numbers>
+
+#include "window/distribution_link.h"
 #include "window/form_boxes.h"
 #include "window/form_context_menu.h"
 #include "window/tform1.h"
@@ -39,6 +42,7 @@ TargetAndBeamWindow* TargetAndBeamLink::Open() {
   if (window_ == nullptr) {
     window_ = new TargetAndBeamWindow([this] { return form_.CurrentNumberFormat(); }, &form_);
     connect(window_, &TargetAndBeamWindow::FillRequested, this, &TargetAndBeamLink::FillForm);
+    connect(window_, &TargetAndBeamWindow::StackChanged, this, &TargetAndBeamLink::PassStack);
     // First shown to the left of the form, or else to its right: the window
     // "Angular distribution" takes the right first.
     ShowBeside(*window_, form_, Side::kLeft);
@@ -83,6 +87,35 @@ void TargetAndBeamLink::ShowEffectiveValuesInTooltips(const QString& target) {
 void TargetAndBeamLink::RestoreTooltips() {
   form_.Edit2->setToolTip(zToolTip_);
   form_.Edit4->setToolTip(aToolTip_);
+}
+
+void TargetAndBeamLink::PassStack() {
+  auto* distribution = form_.findChild<DistributionLink*>();
+  if (distribution == nullptr || window_ == nullptr) return;
+  const StackReading& reading = window_->Stack();
+  std::optional<StackSource> stack;
+  if (reading.result && reading.result->scattering && reading.result->scattering->B &&
+      reading.result->scattering->theta1e && reading.request) {
+    const moliere_bethe::ScatteringResult& model = *reading.result->scattering;
+    // Where the form's θ on the layers' mixture is not known, the model's
+    // own 1/e angle stands beside it.
+    const double formTheta =
+        reading.result->formThetaDegrees.value_or(*model.theta1e * 180 / std::numbers::pi);
+    stack = StackSource{{model.chiC, *model.B, formTheta}, std::nullopt, QString()};
+    if (const auto& back = reading.result->momentsAtBack)
+      stack->moments = std::array<double, 3>{back->a0, back->a1, back->a2};
+    QStringList targets;
+    for (const stack::Layer& layer : reading.request->layers)
+      targets << QString::fromStdString(layer.target.text);
+    stack->inWords =
+        QStringLiteral("%1 MeV %2 through %3 layers (%4)")
+            .arg(reading.request->kineticEnergyMeV)
+            .arg(window_->Reading().beam ? QString::fromStdString(window_->Reading().beam->name)
+                                         : QString())
+            .arg(reading.request->layers.size())
+            .arg(targets.join(QStringLiteral(", ")));
+  }
+  distribution->TakeStack(std::move(stack));
 }
 
 }  // namespace veltrano

@@ -43,6 +43,8 @@ class TargetAndBeamLink : public QObject {
  private:
   // Writes the window's six texts into the form and presses "calculate".
   void FillForm();
+  // Hands the window "Angular distribution" the stack the layer table gives.
+  void PassStack();
   // The tooltips of Z and A: the form's own, or with what they hold now.
   void ShowEffectiveValuesInTooltips(const QString& target);
   void RestoreTooltips();

@@ -332,6 +332,7 @@ void TargetAndBeamWindow::ReadLayers() {
                               TextOf(CellText(table, row, kThicknessColumn))});
   stack_ = entries.layers.empty() ? StackReading{} : ReadStack(entries);
   ShowStack();
+  emit StackChanged();
 }
 
 void TargetAndBeamWindow::ShowStack() {

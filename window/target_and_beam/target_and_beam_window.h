@@ -48,6 +48,8 @@ class TargetAndBeamWindow : public QWidget {
   // Reading().formInputs. (Return in an entry does not fill: it also picks a
   // completion, and a filling presses "calculate".)
   void FillRequested();
+  // The layer table was read again: Stack() is what it gives now.
+  void StackChanged();
 
  private:
   void RequestFill();
