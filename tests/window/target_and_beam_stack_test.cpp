@@ -16,6 +16,9 @@
 #include <vector>
 
 #include "batch/stack_lines.h"
+#include "form_fixture.h"
+#include "window/distribution_link.h"
+#include "window/target_and_beam/target_and_beam_link.h"
 #include "window/target_and_beam/target_and_beam_window.h"
 
 namespace veltrano {
@@ -221,6 +224,36 @@ class TargetAndBeamStackTest : public QObject {
     QVERIFY(Part<QLabel>(window.get(), "StackResult")->text().isEmpty());
     QVERIFY2(Part<QLabel>(window.get(), "StackNotes")->text().contains("stops in layer 2 (Au)"),
              qPrintable(Part<QLabel>(window.get(), "StackNotes")->text()));
+  }
+
+  // The window "Angular distribution" is handed the stack the table
+  // computes, with the moments for its detector, and none once a layer no
+  // longer reads.
+  void TheDistributionWindowIsHandedTheStack() {
+    ShownForm form;
+    auto& distribution = *new DistributionLink(*form, {});
+    auto& link = *new TargetAndBeamLink(*form);
+    TargetAndBeamWindow* window = link.Open();
+    Part<QComboBox>(window, "Projectile")->setEditText("e-");
+    Part<QLineEdit>(window, "Energy")->setText("15.7");
+    auto* table = Part<QTableWidget>(window, "Layers");
+    for (const TypedLayer& layer : kWorkedExample) {
+      QTest::mouseClick(Part<QPushButton>(window, "AddLayer"), Qt::LeftButton);
+      table->item(table->currentRow(), 1)->setText(layer.target);
+      table->item(table->currentRow(), 2)->setText(layer.thickness);
+    }
+    const std::optional<StackSource>& handed = distribution.Calculations().stack;
+    QVERIFY(handed.has_value());
+    const stack::StackResult& result = *window->Stack().result;
+    QCOMPARE(handed->source.chiC, result.scattering->chiC);
+    QCOMPARE(handed->source.B, *result.scattering->B);
+    QVERIFY(handed->moments.has_value());
+    QCOMPARE((*handed->moments)[2], result.momentsAtBack->a2);
+    QVERIFY2(handed->inWords.contains("4 layers (Ti-6Al-4V, air 1 atm, Au, Mylar)"),
+             qPrintable(handed->inWords));
+
+    table->item(1, 1)->setText("Xx");
+    QVERIFY(!distribution.Calculations().stack.has_value());
   }
 
   void AnEntryThatDoesNotReadNamesItsLayer_data() {
