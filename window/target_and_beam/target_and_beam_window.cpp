@@ -404,8 +404,8 @@ void TargetAndBeamWindow::ShowStack() {
   // As for the widths: wrapped lines give the window no least height of
   // their own, so it grows until they are whole.
   layout()->activate();
-  const int missing = ui_.StackBox->layout()->totalHeightForWidth(ui_.StackBox->width()) -
-                      ui_.StackBox->height();
+  const int missing =
+      ui_.StackBox->layout()->totalHeightForWidth(ui_.StackBox->width()) - ui_.StackBox->height();
   if (missing > 0) resize(width(), height() + missing);
 }
 
