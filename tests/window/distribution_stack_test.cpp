@@ -77,6 +77,10 @@ class DistributionStackTest : public QObject {
     const QString summary = window.findChild<QLabel*>(QStringLiteral("Summary"))->text();
     QVERIFY2(summary.startsWith(QStringLiteral("Drawn from the stack, ") + source.inWords),
              qPrintable(summary));
+    // The exports' caption names the stack, not the form's foil.
+    QVERIFY2(
+        window.Caption().startsWith(QStringLiteral("Angular distribution of ") + source.inWords),
+        qPrintable(window.Caption()));
 
     window.findChild<QComboBox*>(QStringLiteral("DistanceUnit"))->setCurrentIndex(1);  // cm
     window.findChild<QComboBox*>(QStringLiteral("ApertureShape"))->setCurrentIndex(shape);

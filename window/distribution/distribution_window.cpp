@@ -709,9 +709,13 @@ bool DistributionWindow::eventFilter(QObject* watched, QEvent* event) {
 
 QString DistributionWindow::Caption() const {
   const QStringList& in = calculations_.inputs;
-  if (!drawn_ || (calculations_.foilInWords.isEmpty() && in.size() != 6)) return QString();
+  if (!drawn_ || (!drawnIsStack_ && calculations_.foilInWords.isEmpty() && in.size() != 6))
+    return QString();
   const NumberFormat& format = calculations_.numberFormat;
-  std::string subject = calculations_.foilInWords.toStdString();
+  // The stack is named by its layers, not by the foil the form was last
+  // filled with.
+  std::string subject = drawnIsStack_ ? calculations_.stack->inWords.toStdString()
+                                      : calculations_.foilInWords.toStdString();
   if (subject.empty())
     subject = SixInputsInWords({in[0].toStdString(), in[1].toStdString(), in[2].toStdString(),
                                 in[3].toStdString(), in[4].toStdString(), in[5].toStdString()});
