@@ -8,6 +8,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
@@ -22,6 +23,7 @@
 #include "scattering/targets/units.h"
 #include "window/target_and_beam/model_widths.h"
 #include "window/target_and_beam/target_completer.h"
+#include "window/window_placement.h"
 
 namespace veltrano {
 
@@ -73,6 +75,12 @@ QString CellText(const QTableWidget& table, int row, int column) {
 TargetAndBeamWindow::TargetAndBeamWindow(std::function<NumberFormat()> numberFormat, QWidget* owner)
     : QWidget(owner, Qt::Window), numberFormat_(std::move(numberFormat)) {
   ui_.setupUi(this);
+  // Everything below the title scrolls, so the window fits a small desktop:
+  // it opens as large as its content asks (ShowBeside then keeps it within
+  // the desktop), and a desktop too small for it gets a scroll bar.
+  KeepContentWidth();
+  resize(ui_.ScrollContent->sizeHint() +
+         QSize(ui_.Scroll->verticalScrollBar()->sizeHint().width(), 0));
   // The unit lists are the core's table, the first of each chosen.
   for (const targets::Unit& unit : targets::kEnergyUnits)
     ui_.EnergyUnit->addItem(QString::fromUtf8(unit.name.data(), qsizetype(unit.name.size())));
@@ -81,6 +89,8 @@ TargetAndBeamWindow::TargetAndBeamWindow(std::function<NumberFormat()> numberFor
   new TargetCompleter(*ui_.Target);
   ui_.Composition->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   ui_.Composition->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // As tall as its rows: the window's height goes to what is written.
+  ui_.Composition->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
   // A fault is shown in the colour of a link that was followed: dark red in
   // the usual palettes, and readable on dark ones too.
   QPalette faultColour = ui_.Message->palette();
@@ -260,12 +270,7 @@ void TargetAndBeamWindow::ShowWidths() {
   ui_.ModelWidths->setVisible(!widths.isEmpty());
   ui_.ModelNotes->setVisible(!notes.isEmpty());
   ui_.WidthsBox->setVisible(!widths.isEmpty() || !notes.isEmpty());
-  // Wrapped lines give the window no least height of their own: it grows
-  // until they are whole.
-  layout()->activate();
-  const int missing = ui_.WidthsBox->layout()->totalHeightForWidth(ui_.WidthsBox->width()) -
-                      ui_.WidthsBox->height();
-  if (ui_.WidthsBox->isVisible() && missing > 0) resize(width(), height() + missing);
+  GrowToContent();
 }
 
 void TargetAndBeamWindow::ShowFaults() {
@@ -401,12 +406,31 @@ void TargetAndBeamWindow::ShowStack() {
   ui_.StackNotes->setText(notes.join(u'\n'));
   ui_.StackResult->setVisible(!result.isEmpty());
   ui_.StackNotes->setVisible(!notes.isEmpty());
-  // As for the widths: wrapped lines give the window no least height of
-  // their own, so it grows until they are whole.
+  GrowToContent();
+}
+
+void TargetAndBeamWindow::GrowToContent() {
+  // Wrapped lines make the content taller for the same width: the window
+  // grows until they are whole, but never beyond the desktop, where the
+  // content scrolls instead.
+  KeepContentWidth();
   layout()->activate();
-  const int missing =
-      ui_.StackBox->layout()->totalHeightForWidth(ui_.StackBox->width()) - ui_.StackBox->height();
-  if (missing > 0) resize(width(), height() + missing);
+  const QWidget& content = *ui_.ScrollContent;
+  const int width = ui_.Scroll->viewport()->width();
+  const int needed =
+      content.hasHeightForWidth() ? content.heightForWidth(width) : content.sizeHint().height();
+  const int missing = needed - ui_.Scroll->viewport()->height();
+  if (missing <= 0) return;
+  resize(this->width(), height() + missing);
+  if (isVisible()) KeepOnDesktop(*this);
+}
+
+void TargetAndBeamWindow::KeepContentWidth() {
+  // Only the height scrolls: the window is never narrower than its content
+  // (a line that does not wrap widens it, as without the scroll area).
+  ui_.ScrollContent->layout()->activate();
+  ui_.Scroll->setMinimumWidth(ui_.ScrollContent->minimumSizeHint().width() +
+                              ui_.Scroll->verticalScrollBar()->sizeHint().width());
 }
 
 }  // namespace veltrano

@@ -66,6 +66,11 @@ class TargetAndBeamWindow : public QWidget {
   void RemoveLayer();
   void MoveLayer(int offset);
   void ShowStack();
+  // Grows the window until its content needs no scroll bar, within the
+  // desktop.
+  void GrowToContent();
+  // Makes the scroll area at least as wide as its content asks.
+  void KeepContentWidth();
 
   Ui::TargetAndBeamWindow ui_;
   std::function<NumberFormat()> numberFormat_;
