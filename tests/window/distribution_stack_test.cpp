@@ -4,6 +4,7 @@
 // seen from the lever arm, blurred by the Gaussian σξ), on circles and on
 // rectangles alike.
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -77,6 +78,8 @@ class DistributionStackTest : public QObject {
     const QString summary = window.findChild<QLabel*>(QStringLiteral("Summary"))->text();
     QVERIFY2(summary.startsWith(QStringLiteral("Drawn from the stack, ") + source.inWords),
              qPrintable(summary));
+    QCOMPARE(window.findChild<QGroupBox*>(QStringLiteral("DetectorGroup"))->title(),
+             QStringLiteral("Detector behind the stack"));
     // The exports' caption names the stack, not the form's foil.
     QVERIFY2(
         window.Caption().startsWith(QStringLiteral("Angular distribution of ") + source.inWords),
@@ -111,6 +114,10 @@ class DistributionStackTest : public QObject {
     QVERIFY(window.findChild<QLabel*>(QStringLiteral("FoilDisplacement"))
                 ->text()
                 .startsWith(QStringLiteral("Displacement inside the stack included")));
+    // Back to the form's foil, the detector stands behind the foil again.
+    window.findChild<QComboBox*>(QStringLiteral("ModelChoice"))->setCurrentIndex(0);
+    QCOMPARE(window.findChild<QGroupBox*>(QStringLiteral("DetectorGroup"))->title(),
+             QStringLiteral("Detector behind the foil"));
   }
 };
 

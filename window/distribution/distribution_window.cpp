@@ -250,6 +250,8 @@ void DistributionWindow::ShowCalculations() {
                    : calculations_.lastSuccessful;
   drawnIsModel_ = model || stack;
   drawnIsStack_ = stack;
+  ui_.DetectorGroup->setTitle(stack ? QStringLiteral("Detector behind the stack")
+                                    : QStringLiteral("Detector behind the foil"));
   modelDescription_->setText(
       modelChoice_->currentIndex() == 1
           ? QStringLiteral("Coulomb-corrected screening, Fano's electrons, the beam slowing "
