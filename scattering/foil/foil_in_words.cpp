@@ -59,15 +59,6 @@ constexpr ParticleWords kParticles[] = {
     {"pi+|π+", 0, 0, "positive pions", ""},
 };
 
-bool HasName(std::string_view names, std::string_view name) {
-  while (!names.empty()) {
-    const size_t bar = names.find('|');
-    if (names.substr(0, bar) == name) return true;
-    names = bar == std::string_view::npos ? std::string_view() : names.substr(bar + 1);
-  }
-  return false;
-}
-
 // An ion with the charge it carries through the foil: "²³⁸U⁷³⁺ ions";
 // a bare light nucleus by its name.
 std::string IonInWords(std::string_view nuclide, int Z, int massNumber, int charge) {
@@ -83,7 +74,7 @@ std::string ProjectileInWords(const targets::Beam& beam) {
   const std::vector<targets::Word> words = targets::SplitWords(beam.name);
   const std::string first = words.empty() ? std::string() : targets::LowerAscii(words[0].text);
   for (const ParticleWords& particle : kParticles)
-    if (HasName(particle.names, first))
+    if (targets::IsOneOfNames(particle.names, first))
       return particle.z == 0
                  ? std::string(particle.plural)
                  : IonInWords(particle.nuclide, particle.z, particle.massNumber, beam.z);

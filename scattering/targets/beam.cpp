@@ -30,15 +30,6 @@ constexpr NamedParticle kParticles[] = {
     {"pi+|π+", 1, 0, 139.57039},
 };
 
-bool HasName(std::string_view names, std::string_view name) {
-  while (!names.empty()) {
-    const size_t bar = names.find('|');
-    if (names.substr(0, bar) == name) return true;
-    names = bar == std::string_view::npos ? std::string_view() : names.substr(bar + 1);
-  }
-  return false;
-}
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 [[noreturn]] void Fail(std::string_view text, size_t offset, const std::string& fault) {
@@ -85,7 +76,7 @@ Beam ParseBeam(std::string_view text) {
   }
 
   for (const NamedParticle& particle : kParticles) {
-    if (!HasName(particle.names, lower)) continue;
+    if (!IsOneOfNames(particle.names, lower)) continue;
     beam.z = particle.z;
     beam.massNumber = particle.massNumber;
     beam.restEnergyMeV = particle.restEnergyMeV;

@@ -102,6 +102,15 @@ std::string LowerAscii(std::string_view text) {
   return lower;
 }
 
+bool IsOneOfNames(std::string_view names, std::string_view name) {
+  while (!names.empty()) {
+    const size_t bar = names.find('|');
+    if (names.substr(0, bar) == name) return true;
+    names = bar == std::string_view::npos ? std::string_view() : names.substr(bar + 1);
+  }
+  return false;
+}
+
 std::optional<ExactDecimal> ExactDecimal::Parse(std::string_view text) {
   if (text.empty() || NumberPrefixLength(text) != text.size()) return std::nullopt;
   ExactDecimal value;

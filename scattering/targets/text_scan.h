@@ -34,6 +34,9 @@ std::optional<double> ParseDecimal(std::string_view text);
 // ASCII lower case.
 std::string LowerAscii(std::string_view text);
 
+// Whether `name` is one of `names`, a list separated by '|' ("e-|electron").
+bool IsOneOfNames(std::string_view names, std::string_view name);
+
 // An exact decimal mantissa × 10^(−scale), scale ≥ 0, for the counts of
 // formulas and the mass fractions of mixtures: sums and products of them are
 // exact, so the same target written in pieces gives the same numbers.

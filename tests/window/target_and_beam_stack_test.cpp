@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "window_part.h"
 #include "batch/stack_lines.h"
 #include "form_fixture.h"
 #include "window/distribution_link.h"
@@ -36,13 +37,6 @@ Q_DECLARE_METATYPE(veltrano::TypedLayer)
 namespace veltrano {
 
 namespace {
-
-template <typename Widget>
-Widget* Part(QWidget* window, const char* name) {
-  auto* part = window->findChild<Widget*>(QString::fromLatin1(name));
-  if (part == nullptr) qFatal("no %s in the window", name);
-  return part;
-}
 
 // The batch line for the same beam, layers and detector.
 std::string BatchLine(const QString& projectile, const QString& energy,

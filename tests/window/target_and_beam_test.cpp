@@ -22,6 +22,7 @@
 
 #include <cmath>
 
+#include "window_part.h"
 #include "core_reference.h"
 #include "form_fixture.h"
 #include "modal_box_recorder.h"
@@ -47,13 +48,6 @@ namespace {
 
 const QString kEntry = QString::fromUtf16(kOpenTargetAndBeamText);
 const QString kCaption = QStringLiteral("Target and beam");
-
-template <typename Widget>
-Widget* Part(QWidget* window, const char* name) {
-  auto* part = window->findChild<Widget*>(QString::fromLatin1(name));
-  if (part == nullptr) qFatal("no %s in the window", name);
-  return part;
-}
 
 void TypeInto(QLineEdit* edit, const QString& text) {
   edit->selectAll();

@@ -12,19 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "window_part.h"
 #include "batch/scattering_lines.h"
 #include "window/target_and_beam/target_and_beam_window.h"
 
 namespace veltrano {
 
 namespace {
-
-template <typename Widget>
-Widget* Part(QWidget* window, const char* name) {
-  auto* part = window->findChild<Widget*>(QString::fromLatin1(name));
-  if (part == nullptr) qFatal("no %s in the window", name);
-  return part;
-}
 
 void Pick(QComboBox* units, const QString& unit) {
   const int index = units->findText(unit);
