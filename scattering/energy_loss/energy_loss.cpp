@@ -91,12 +91,16 @@ StoppingTable::StoppingTable(const targets::Beam& beam, const targets::Target& t
   first.path = 2.0 / 3.0 * first.dPath;
   first.spread = 0.0;
   nodes_.push_back(first);
+  // The grid's energies by their ratios (within some 1e-14 of e^u).
+  const double halfStep = std::exp(0.5 * step_), fullStep = halfStep * halfStep;
+  double T = minEnergy_;
   for (int k = 1; k <= steps; ++k) {
     const Node& previous = nodes_.back();
     // Simpson's rule on the step: its ends are the grid's nodes, so each
     // step costs two stopping powers.
-    const Node middle = NodeAt(std::exp(previous.u + 0.5 * step_));
-    Node node = NodeAt(std::exp(u0 + k * step_));
+    const Node middle = NodeAt(T * halfStep);
+    T *= fullStep;
+    Node node = NodeAt(T);
     node.u = u0 + k * step_;
     node.range = previous.range + step_ / 6 * (previous.dRange + 4 * middle.dRange + node.dRange);
     node.path = previous.path + step_ / 6 * (previous.dPath + 4 * middle.dPath + node.dPath);
@@ -121,14 +125,23 @@ void StoppingTable::CheckEnergy(double T, const char* what) const {
 
 StoppingPower StoppingTable::Stopping(double T) const {
   CheckEnergy(T, "the energy");
-  if (radiative_)
-    return {heavy_->Electronic(T) +
-                HighEnergyIonisationTerms(absorber_, T, projectile_.massMeV, spinHalf_),
-            heavy_->Nuclear(T), radiative_->Stopping(T)};
+  if (radiative_) {
+    const Kinematics k = KinematicsOf(T, projectile_.massMeV);
+    return HeavyStoppingAt(T, k, projectile_.z);
+  }
   if (heavy_) return {heavy_->Electronic(T), heavy_->Nuclear(T), 0.0};
   const bool positron = projectile_.kind == ProjectileKind::kPositron;
   return {ElectronCollisionStopping(absorber_, T, positron), 0.0,
           ElectronRadiativeStopping(absorber_, T, positron)};
+}
+
+StoppingPower StoppingTable::HeavyStoppingAt(double T, const Kinematics& k, double charge) const {
+  StoppingPower S{heavy_->Electronic(T, k, charge), heavy_->Nuclear(T), 0.0};
+  if (radiative_) {
+    S.electronic += HighEnergyIonisationTerms(absorber_, T, k, projectile_.massMeV, spinHalf_);
+    S.radiative = radiative_->Stopping(T);
+  }
+  return S;
 }
 
 double StoppingTable::BohrRate(const Kinematics& k, double charge) const {
@@ -152,15 +165,13 @@ double StoppingTable::StragglingRate(double T) const {
 }
 
 StoppingTable::Node StoppingTable::NodeAt(double T) const {
-  CheckEnergy(T, "the energy");
   double S = 0.0, straggling = 0.0;
-  if (heavy_ && !radiative_) {
-    // An ion's effective charge once, for the stopping and the straggling
-    // (muons and pions carry their one charge, and add their radiative
-    // losses in Stopping).
+  if (heavy_) {
+    // The kinematics and an ion's effective charge once, for the stopping
+    // and the straggling.
     const Kinematics k = KinematicsOf(T, projectile_.massMeV);
     const double z = heavy_->EffectiveCharge(k.beta2);
-    S = heavy_->Electronic(T, z) + heavy_->Nuclear(T);
+    S = HeavyStoppingAt(T, k, z).total();
     straggling = BohrRate(k, z);
   } else {
     S = Stopping(T).total();

@@ -99,11 +99,15 @@ class StoppingTable {
     double spread;   // ∫ dΩ²/ds / S³ dT
     double dSpread;  // T · dΩ²/ds / S³
   };
+  // The stopping powers of a heavy particle at T, its kinematics and its
+  // (effective) charge, without checking T.
+  StoppingPower HeavyStoppingAt(double kineticEnergy, const Kinematics& kinematics,
+                                double charge) const;
   double StragglingRate(double kineticEnergy) const;  // dΩ²/ds, MeV² cm²/g
   // Bohr's dΩ²/ds of a heavy particle of charge `charge` at `kinematics`.
   double BohrRate(const Kinematics& kinematics, double charge) const;
   bool IsThin(double entranceEnergy, double depth) const;
-  Node NodeAt(double kineticEnergy) const;
+  Node NodeAt(double kineticEnergy) const;  // T within the table's reach, unchecked
   Node Interpolate(double kineticEnergy) const;
   double EnergyOfRange(double range) const;
   void CheckEnergy(double kineticEnergy, const char* what) const;

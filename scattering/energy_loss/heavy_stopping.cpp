@@ -75,12 +75,12 @@ HeavyStopping::HeavyStopping(const Projectile& projectile, const Absorber& absor
     electrons += e.massFraction * e.Z / e.atomicWeight;
     weighted += e.massFraction * e.Z / e.atomicWeight * e.Z;
   }
-  hubertTargetZ_ = electrons > 0.0 ? weighted / electrons : 1.0;
   {
     // Hubert, Bimbot and Gauvin's constants for this ion and target (below).
     const double Z1 = chargeNumber_;
-    const double lnZ2 = std::log(hubertTargetZ_);
-    const double D = 1.164 + 0.2319 * std::exp(-0.004302 * hubertTargetZ_);
+    const double Z2 = electrons > 0.0 ? weighted / electrons : 1.0;
+    const double lnZ2 = std::log(Z2);
+    const double D = 1.164 + 0.2319 * std::exp(-0.004302 * Z2);
     hubertX1_ = D + 1.658 * std::exp(-0.05170 * Z1);
     hubertX2_ = (8.144 + 0.09876 * lnZ2) * std::pow(Z1, -(0.5218 + 0.02521 * lnZ2));
     hubertX3_ = 0.3140 + 0.01072 * lnZ2;
@@ -116,6 +116,12 @@ HeavyStopping::HeavyStopping(const Projectile& projectile, const Absorber& absor
   };
   nuclear_ = partners(chargeNumber_ > 0 ? chargeNumber_ : 1.0, projectile.massInU());
   protonNuclear_ = partners(1.0, kProtonMassMeV / kAtomicMassUnitMeV);
+  shellSquares_ = shellCubes_ = 0.0;
+  for (const AbsorberElement& e : absorber.elements) {
+    const double I = e.meanExcitationEnergy, share = e.massFraction / e.atomicWeight;
+    shellSquares_ += share * I * I / absorber.zOverA;
+    shellCubes_ += share * I * I * I / absorber.zOverA;
+  }
   joinEnergy_ = kJoinEnergyPerU * projectile.massInU();
   const double atJoin = BetheWithCorrections(joinEnergy_);
   const Kinematics k = KinematicsOf(joinEnergy_, projectile.massMeV);
@@ -147,9 +153,12 @@ HeavyStopping::HeavyStopping(const Projectile& projectile, const Absorber& absor
   }
 }
 
-double HeavyStopping::FittedLowSpeed(double T, const double* charge) const {
+double HeavyStopping::FittedLowSpeed(double T) const {
+  return FittedLowSpeed(T, EffectiveCharge(KinematicsOf(T, projectile_.massMeV).beta2));
+}
+
+double HeavyStopping::FittedLowSpeed(double T, double z) const {
   const double protonMeV = T * kProtonMassMeV / projectile_.massMeV;
-  const double z = charge ? *charge : EffectiveCharge(KinematicsOf(T, projectile_.massMeV).beta2);
   if (!waterTable_) return z * z * BraggProtonFitStopping(absorber_, protonMeV * 1e3);
   if (chargeNumber_ == 2) {
     const double perU = T / projectile_.massInU();
@@ -223,12 +232,7 @@ double HeavyStopping::ShellCorrection(double betaGamma) const {
   const double e2 = 1.0 / (eta * eta), e4 = e2 * e2, e6 = e4 * e2;
   const double first = (0.422377 * e2 + 0.0304043 * e4 - 0.00038106 * e6) * 1e-6;
   const double second = (3.858019 * e2 - 0.1667989 * e4 + 0.00157955 * e6) * 1e-9;
-  double sum = 0.0;
-  for (const AbsorberElement& e : absorber_.elements) {
-    const double I = e.meanExcitationEnergy;
-    sum += e.massFraction / e.atomicWeight * (first * I * I + second * I * I * I);
-  }
-  return sum / absorber_.zOverA;
+  return first * shellSquares_ + second * shellCubes_;
 }
 
 double HeavyStopping::StoppingNumber(const Kinematics& k, double z) const {
@@ -248,8 +252,12 @@ double HeavyStopping::StoppingNumber(const Kinematics& k, double z) const {
   return L;
 }
 
-double HeavyStopping::BetheWithCorrections(double T, const double* charge) const {
+double HeavyStopping::BetheWithCorrections(double T) const {
   const Kinematics k = KinematicsOf(T, projectile_.massMeV);
+  return BetheWithCorrections(k, EffectiveCharge(k.beta2));
+}
+
+double HeavyStopping::BetheWithCorrections(const Kinematics& k, double z) const {
   if (chargeNumber_ > 2) {
     // Ions heavier than helium. Hubert, Bimbot and Gauvin's rule scales the
     // stopping of an α of the same speed, (z_eff/2)² S_α: their charge,
@@ -263,12 +271,11 @@ double HeavyStopping::BetheWithCorrections(double T, const double* charge) const
     // Mott term) outweighs its Bloch term (for ²³⁸U from some 190 MeV/u),
     // that is, the α's plus what ΔL_LS adds over the α's Bloch and Mott terms
     // where that is positive.
-    const double z = charge ? *charge : EffectiveCharge(k.beta2);
     const double excess = lindhardSorensen_->ExcessOverAlpha(k.betaGamma);
     return kBetheK * z * z * absorber_.zOverA / k.beta2 * (StoppingNumber(k, 2.0) + excess);
   }
-  const double z = projectile_.z;
-  return kBetheK * z * z * absorber_.zOverA / k.beta2 * StoppingNumber(k, z);
+  const double charge = projectile_.z;
+  return kBetheK * charge * charge * absorber_.zOverA / k.beta2 * StoppingNumber(k, charge);
 }
 
 double HeavyStopping::LowSpeedProton(double beta2) const {
@@ -283,20 +290,19 @@ double HeavyStopping::LowSpeedProton(double beta2) const {
   return low * high / (low + high);
 }
 
-double HeavyStopping::Electronic(double T) const { return ElectronicWith(T, nullptr); }
-
-double HeavyStopping::Electronic(double T, double effectiveCharge) const {
-  return ElectronicWith(T, &effectiveCharge);
+double HeavyStopping::Electronic(double T) const {
+  const Kinematics k = KinematicsOf(T, projectile_.massMeV);
+  // p … α take their own charge in Bethe's formula, and the bridge none.
+  const bool charged = T >= joinEnergy_ ? chargeNumber_ > 2 : !(fitted_ && T > fitEnd_);
+  return Electronic(T, k, charged ? EffectiveCharge(k.beta2) : projectile_.z);
 }
 
-double HeavyStopping::ElectronicWith(double T, const double* charge) const {
-  if (T >= joinEnergy_) return BetheWithCorrections(T, charge);
+double HeavyStopping::Electronic(double T, const Kinematics& k, double z) const {
+  if (T >= joinEnergy_) return BetheWithCorrections(k, z);
   if (fitted_) {
-    if (T <= fitEnd_) return FittedLowSpeed(T, charge);
+    if (T <= fitEnd_) return FittedLowSpeed(T, z);
     return atFitEnd_ * std::pow(T / fitEnd_, bridgeExponent_);
   }
-  const Kinematics k = KinematicsOf(T, projectile_.massMeV);
-  const double z = charge ? *charge : EffectiveCharge(k.beta2);
   return lowScale_ * z * z * LowSpeedProton(k.beta2);
 }
 

@@ -34,10 +34,11 @@ class HeavyStopping {
   // the fits takes the universal form of Varelas and Biersack scaled to meet
   // Bethe's value.
   double Electronic(double kineticEnergy) const;
-  // The same, for a caller that already holds EffectiveCharge at T (the
-  // range table, whose straggling needs it too): the same value, without
-  // computing the charge again.
-  double Electronic(double kineticEnergy, double effectiveCharge) const;
+  // The same, for a caller that already holds the kinematics at T and
+  // EffectiveCharge(kinematics.beta2) (the range table, whose straggling
+  // needs them too): the same value, without computing them again.
+  double Electronic(double kineticEnergy, const Kinematics& kinematics,
+                    double effectiveCharge) const;
   // Nuclear stopping power, MeV cm²/g: the universal ZBL formula.
   double Nuclear(double kineticEnergy) const;
 
@@ -57,12 +58,14 @@ class HeavyStopping {
   double JoinEnergy() const { return joinEnergy_; }
 
  private:
-  // Where `charge` is null, the effective charge is computed here.
-  double ElectronicWith(double kineticEnergy, const double* charge) const;
-  double BetheWithCorrections(double kineticEnergy, const double* charge = nullptr) const;
+  // Bethe's formula with its corrections at T, its kinematics and the
+  // effective charge (an ion's; p … α, μ and π carry their own charge).
+  double BetheWithCorrections(const Kinematics& kinematics, double charge) const;
+  double BetheWithCorrections(double kineticEnergy) const;
   double LowSpeedProton(double beta2) const;  // of a proton at speed β
-  double FittedLowSpeed(double kineticEnergy,
-                        const double* charge = nullptr) const;  // below the fit's end
+  // Below the fit's end, for the effective charge at T.
+  double FittedLowSpeed(double kineticEnergy, double charge) const;
+  double FittedLowSpeed(double kineticEnergy) const;
   double WaterProtonElectronic(double protonMeV) const;
   double HubertCharge(double energyPerU) const;     // γ Z₁ at E (MeV/u)
   double BrandtKitagawaCharge(double beta2) const;  // ζ Z₁ at β
@@ -73,7 +76,6 @@ class HeavyStopping {
   double lindhardScharff_;  // S_LS per β, MeV cm²/g
   double joinEnergy_;       // MeV
   double lowScale_;         // matches the low-speed form to Bethe at the join
-  double hubertTargetZ_;    // Z₂ of Hubert, Bimbot and Gauvin's formula
   double hubertX1_;         // their x₁, and x₂ Z₁^(−x₄) and x₃, for this ion and target
   double hubertX2_;
   double hubertX3_;
@@ -84,6 +86,10 @@ class HeavyStopping {
   double fitEnd_;               // MeV: T of 1 MeV per u, where the fit ends
   double atFitEnd_;             // MeV cm²/g at fitEnd_
   double bridgeExponent_;       // S ∝ T^p from fitEnd_ to the join
+  // Σ wᵢ Iᵢ²/Aᵢ and Σ wᵢ Iᵢ³/Aᵢ over ⟨Z/A⟩ (eV², eV³): the elements' shares
+  // of the shell correction.
+  double shellSquares_;
+  double shellCubes_;
   struct NuclearPartner {
     double reducedEnergyPerKeV;  // ε per keV of the projectile
     double perGram;              // MeV cm²/g per unit of the reduced stopping s_n(ε)

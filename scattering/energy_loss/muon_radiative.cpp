@@ -129,11 +129,11 @@ double MuonRadiativeStopping::Stopping(double T) const {
   return std::max(0.0, b) * (T + massMeV_);
 }
 
-double HighEnergyIonisationTerms(const Absorber& absorber, double T, double M, bool spinHalf) {
+double HighEnergyIonisationTerms(const Absorber& absorber, double T, const Kinematics& k, double M,
+                                 bool spinHalf) {
   // Below T = M/10 the spin term is under 1e-7 of the stopping power and the
   // electrons' bremsstrahlung nothing (W_max < m/2): spare the logarithms.
   if (T < 0.1 * M) return 0.0;
-  const Kinematics k = KinematicsOf(T, M);
   const double E = T + M;
   double terms = 0.0;
   if (spinHalf)

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "scattering/energy_loss/absorber.h"
+#include "scattering/energy_loss/heavy_stopping.h"
 #include "scattering/energy_loss/muon_radiative_cross_sections.h"
 
 namespace veltrano::energy_loss {
@@ -60,7 +61,8 @@ class MuonRadiativeStopping {
 //   it), with E = T + M the total energy.
 // For a pion (spin 0, `spinHalf` false) the second term only. 0 below
 // T = M/10, where both are below 1e-7 of the stopping power.
-double HighEnergyIonisationTerms(const Absorber& absorber, double kineticEnergy, double massMeV,
-                                 bool spinHalf);
+// `kinematics` those of the particle at T (KinematicsOf(T, massMeV)).
+double HighEnergyIonisationTerms(const Absorber& absorber, double kineticEnergy,
+                                 const Kinematics& kinematics, double massMeV, bool spinHalf);
 
 }  // namespace veltrano::energy_loss
