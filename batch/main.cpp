@@ -149,8 +149,8 @@ fields, projectile, energy, target and thickness, e.g.
   projectile  p, d, t, he3, alpha, e-, e+, mu-, mu+, pi-, pi+, or an ion by
               mass number and symbol, fully stripped unless a charge follows
               ("12C", "238U 92+")
-  energy      @ENERGY_UNITS@ (the last two per u of
-              the projectile's mass)
+  energy      @ENERGY_UNITS@ (a unit
+              in /u is per u of the projectile's mass)
   target      an element ("Au"), a formula ("C10H8O4", "Ca5(PO4)3F", "CD2"),
               mass fractions ("H 0.111894 O 0.888106", "water 0.5 Mylar 0.5")
               or a named material (water, air, Mylar, Kapton, Havar, CsI,

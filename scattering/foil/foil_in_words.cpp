@@ -67,13 +67,24 @@ std::string ProjectileInWords(const targets::Beam& beam) {
                     beam.z);
 }
 
+// A number in the largest unit of a list to three significant digits,
+// written out in full below a million ("1000", "12300", not "1e+03").
+std::string InLargestUnit(double value) {
+  const double rounded = std::strtod(Significant(value, 3).c_str(), nullptr);
+  if (rounded < 1e3 || rounded >= 1e6) return Significant(value, 3);
+  char text[32];
+  std::snprintf(text, sizeof text, "%.0f", rounded);
+  return text;
+}
+
 // A mass per area in µg/cm², mg/cm² or g/cm², whichever keeps the
-// number between 1 and 1000.
+// number between 1 and 1000 (metres of matter: kilograms and more per cm²,
+// still in g/cm²).
 std::string MassPerAreaInWords(double mgPerCm2) {
   const double rounded = std::strtod(Significant(mgPerCm2, 3).c_str(), nullptr);
   if (rounded < 1) return Significant(mgPerCm2 * 1e3, 3) + " µg/cm²";
   if (rounded < 1e3) return Significant(mgPerCm2, 3) + " mg/cm²";
-  return Significant(mgPerCm2 / 1e3, 3) + " g/cm²";
+  return InLargestUnit(mgPerCm2 / 1e3) + " g/cm²";
 }
 
 // A length in nm, µm, mm, cm or m, whichever keeps the number readable.
@@ -88,7 +99,7 @@ std::string LengthInWords(double metres) {
       {1e-6, 1e-9, "nm"}, {1e-3, 1e-6, "µm"}, {1e-1, 1e-3, "mm"}, {1, 1e-2, "cm"}};
   for (const Scale& scale : kScales)
     if (rounded < scale.below) return Significant(metres / scale.unit, 3) + " " + scale.name;
-  return Significant(metres, 3) + " m";
+  return InLargestUnit(metres) + " m";
 }
 
 std::string TargetInWords(const targets::Target& target) {

@@ -15,7 +15,8 @@ struct Energy {
   const Unit* unit;  // one of kEnergyUnits
 };
 
-// "50 MeV", "1 GeV", "5 MeV/u" (also keV, GeV/u, "50MeV"; units in any case).
+// "50 MeV", "1 GeV", "5 MeV/u" (also keV, TeV, GeV/u, TeV/u, "50MeV"; units
+// in any case).
 // The value must be above zero. Throws InputError.
 Energy ParseEnergy(std::string_view text);
 
@@ -29,7 +30,7 @@ struct Thickness {
 };
 
 // "1 mg/cm2" (also mg/cm^2, mg/cm²), "0.2 g/cm2", "12 um" (also µm, μm),
-// "0.5 mm", "2 cm", "50 nm", "20 ug/cm2". The value must be above zero.
+// "0.5 mm", "2 cm", "10 m", "50 nm", "20 ug/cm2". The value must be above zero.
 // Throws InputError.
 Thickness ParseThickness(std::string_view text);
 

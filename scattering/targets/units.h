@@ -26,16 +26,21 @@ struct Unit {
   double metres = 0;  // a length unit in metres; 0 for the others
 };
 
-// In the order messages list them.
-inline constexpr std::array<Unit, 5> kEnergyUnits{{
+// In the order messages list them and the window's lists show them, the
+// first of each the window's choice. Nothing keeps a unit by its place in
+// these tables (the window reads the chosen unit by its name).
+inline constexpr std::array<Unit, 7> kEnergyUnits{{
     {"MeV", "MeV", "mev", 1, UnitKind::kEnergy},
     {"GeV", "GeV", "gev", 1e3, UnitKind::kEnergy},
+    {"TeV", "TeV", "tev", 1e6, UnitKind::kEnergy},
     {"keV", "keV", "kev", 1e-3, UnitKind::kEnergy},
     {"MeV/u", "MeV/u", "mev/u amev mev/amu", 1, UnitKind::kEnergyPerU},
     {"GeV/u", "GeV/u", "gev/u", 1e3, UnitKind::kEnergyPerU},
+    {"TeV/u", "TeV/u", "tev/u", 1e6, UnitKind::kEnergyPerU},
 }};
 
-inline constexpr std::array<Unit, 7> kThicknessUnits{{
+// Spellings are whole words: "m" is the metre and never the start of "mm".
+inline constexpr std::array<Unit, 8> kThicknessUnits{{
     {"mg/cm²", "mg/cm2", "mg/cm2", 1, UnitKind::kMassPerArea},
     {"g/cm²", "g/cm2", "g/cm2", 1e3, UnitKind::kMassPerArea},
     {"µg/cm²", "ug/cm2", "ug/cm2", 1e-3, UnitKind::kMassPerArea},
@@ -43,6 +48,7 @@ inline constexpr std::array<Unit, 7> kThicknessUnits{{
     {"nm", "nm", "nm", 1e-7, UnitKind::kLength, 1e-9},
     {"mm", "mm", "mm", 1e-1, UnitKind::kLength, 1e-3},
     {"cm", "cm", "cm", 1, UnitKind::kLength, 1e-2},
+    {"m", "m", "m", 1e2, UnitKind::kLength, 1},
 }};
 
 // The units the code itself speaks in.
@@ -58,7 +64,7 @@ std::string FoldUnit(std::string_view text);
 // The unit of `units` that `text` spells, or nullptr.
 const Unit* FindUnit(std::span<const Unit> units, std::string_view text);
 
-// The ASCII names as a list: "MeV, GeV, keV, MeV/u or GeV/u".
+// The ASCII names as a list: "mg/cm2, g/cm2, ..., cm or m".
 std::string UnitList(std::span<const Unit> units);
 
 }  // namespace veltrano::targets

@@ -133,7 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "projectile: unknown projectile 'q': p, d, t, he3, alpha, e-, e+, mu-, mu+, pi-, "
                 "pi+, or an ion such as 12C (at character 1)"},
         BadLine{"p\t50\tNi\t1 mg/cm2",
-                "energy: the energy needs a unit: MeV, GeV, keV, MeV/u or GeV/u (at character 3)"},
+                "energy: the energy needs a unit: MeV, GeV, TeV, keV, MeV/u, GeV/u or TeV/u (at "
+                "character 3)"},
         BadLine{"p\t50 MeV\tC10H8Xo4\t1 mg/cm2",
                 "target: unknown element symbol 'Xo' (at character 6)"},
         BadLine{
@@ -208,7 +209,16 @@ INSTANTIATE_TEST_SUITE_P(
         // mistyped one is answered with the name meant.
         ReaderCase{"p\t50 MeV\tCsI\t1 mm", 451, "p\t50 MeV\tCsI 4.51 g/cm3\t1 mm", ""},
         ReaderCase{"p\t50 MeV\tKaptn\t1 mm", 0, "",
-                   "target: unknown element symbol 'Ka'; did you mean Kapton? (at character 1)"}));
+                   "target: unknown element symbol 'Ka'; did you mean Kapton? (at character 1)"},
+        // Muons through metres of matter: TeV, TeV/u and the metre, which is
+        // a thousand millimetres and no spelling of them.
+        ReaderCase{"mu-\t1 TeV\twater\t10 m", 1e6, "mu-\t1000000 MeV\twater\t1000 g/cm2", ""},
+        ReaderCase{"mu+\t1 TeV\tAl\t1 m", 269890, "mu+\t1000 GeV\tAl\t1000 mm", ""},
+        ReaderCase{"mu+\t1 TeV\tAl\t1 mm", 269.89, "mu+\t1000 GeV\tAl\t0.001 m", ""},
+        ReaderCase{"alpha\t2 TeV/u\tAu\t1 mg/cm2", 1, "alpha\t2000 GeV/u\tAu\t1 mg/cm2", ""},
+        ReaderCase{"p\t50 MeV\tAu\t1 km", 0, "",
+                   "thickness: unknown thickness unit 'km': mg/cm2, g/cm2, ug/cm2, um, nm, mm, cm "
+                   "or m (at character 3)"}));
 
 // The form answers "inny blad" where b < 1; the line keeps the form's
 // message, and a note says why in words.

@@ -32,7 +32,11 @@ INSTANTIATE_TEST_SUITE_P(
                       EnergyCase{"alpha", "5 MeV/u", 5 * 3727.3794066 / 931.49410242},
                       EnergyCase{"alpha", "5 AMeV", 5 * 3727.3794066 / 931.49410242},
                       EnergyCase{"54Cr", "10 MeV/u", 540.0},
-                      EnergyCase{"54Cr", "0.01 GeV/u", 540.0}));
+                      EnergyCase{"54Cr", "0.01 GeV/u", 540.0},
+                      // Muons and pions through metres of rock, and ions per u.
+                      EnergyCase{"mu-", "1 TeV", 1e6}, EnergyCase{"mu+", "0.5tev", 5e5},
+                      EnergyCase{"alpha", "2 TeV/u", 2e6 * 3727.3794066 / 931.49410242},
+                      EnergyCase{"54Cr", "1e-5 TeV/u", 540.0}));
 
 // Every unit of the table reads back as itself by the name the window's
 // lists show and by the name messages and --help write.
@@ -71,7 +75,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ThicknessCase{"Mylar 1.39 g/cm3", "12 um", 1.668},
                       ThicknessCase{"Au", "500 nm", 0.966}, ThicknessCase{"Au", "0.1 mm", 193.2},
                       ThicknessCase{"air", "10 cm", 12.0479},
-                      ThicknessCase{"C10H8O4 1.39 g/cm3", "6 um", 0.834}));
+                      ThicknessCase{"C10H8O4 1.39 g/cm3", "6 um", 0.834},
+                      // Metres, one thousand millimetres each.
+                      ThicknessCase{"water", "10 m", 1e6}, ThicknessCase{"water", "10m", 1e6},
+                      ThicknessCase{"Al", "1 m", 269890}, ThicknessCase{"Al", "1 mm", 269.89},
+                      ThicknessCase{"Al", "1 M", 269890}));
 
 struct QuantityFault {
   const char* text;
@@ -112,6 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(QuantityFault{"", 0, "empty"}, QuantityFault{"um", 1, "begin with a number"},
                       QuantityFault{"12", 3, "needs a unit"},
                       QuantityFault{"12 inch", 4, "unknown thickness unit 'inch'"},
+                      QuantityFault{"12 km", 4, "unknown thickness unit 'km'"},
+                      QuantityFault{"12 m2", 4, "unknown thickness unit 'm2'"},
                       QuantityFault{"0 um", 1, "above zero"},
                       QuantityFault{"-12 um", 1, "thickness must be above zero"},
                       QuantityFault{"1,5 mg/cm2", 2, "the decimal point is '.' here: write 1.5"},

@@ -301,6 +301,9 @@ void TargetAndBeamTest::FillTheFormCalculatesAsTypingTheSixTexts_data() {
   QTest::newRow("e-, 20 MeV, 2 cm of air")
       << Entries{"e-", "20", "MeV", "air", "2", "cm"} << 0.02
       << QStringLiteral("20 MeV electrons through 2 cm of air (2.41 mg/cm²)");
+  QTest::newRow("mu-, 1 TeV, 10 m of water")
+      << Entries{"mu-", "1", "TeV", "water", "10", "m"} << 10.0
+      << QStringLiteral("1 TeV negative muons through 10 m water (1000 g/cm²)");
   QTest::newRow("p, 50 MeV, 1 mg/cm² of a formula with no density")
       << Entries{"p", "50", "MeV", "C10H8O4", "1", "mg/cm²"} << std::nan("")
       << QStringLiteral("50 MeV protons through 1 mg/cm² C10H8O4");

@@ -34,18 +34,12 @@ std::optional<double> ReadLength(std::string_view text, std::string& fault) {
     return std::nullopt;
   }
   const std::string_view unit = Trimmed(text.substr(digits));
-  double metres = 0;
-  if (unit == "m") {
-    metres = 1;
-  } else if (const targets::Unit* length = targets::FindUnit(targets::kThicknessUnits, unit);
-             length != nullptr && length->kind == targets::UnitKind::kLength) {
-    metres = length->metres;
-  }
-  if (metres == 0) {
+  const targets::Unit* length = targets::FindUnit(targets::kThicknessUnits, unit);
+  if (length == nullptr || length->kind != targets::UnitKind::kLength) {
     fault = "unknown length unit '" + std::string(unit) + "' (m, cm, mm, um)";
     return std::nullopt;
   }
-  return *value * metres;
+  return *value * length->metres;
 }
 
 StackReading ReadStack(const StackEntries& entries) {
