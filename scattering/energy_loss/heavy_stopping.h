@@ -6,19 +6,11 @@
 
 #include "scattering/energy_loss/absorber.h"
 #include "scattering/energy_loss/ion_effective_charge.h"
+#include "scattering/energy_loss/kinematics.h"
 #include "scattering/energy_loss/lindhard_sorensen.h"
 #include "scattering/energy_loss/projectile.h"
 
 namespace veltrano::energy_loss {
-
-// The kinematics of a projectile of kinetic energy T (MeV) and rest energy M.
-struct Kinematics {
-  double gamma;
-  double beta2;
-  double betaGamma;
-  double maxTransfer;  // W_max, MeV: the most a free electron can take in one collision
-};
-Kinematics KinematicsOf(double kineticEnergy, double massMeV);
 
 class HeavyStopping {
  public:

@@ -7,7 +7,6 @@
 #include <mutex>
 #include <tuple>
 
-#include "scattering/energy_loss/heavy_stopping.h"
 #include "scattering/energy_loss/physical_constants.h"
 
 namespace veltrano::energy_loss {

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "scattering/energy_loss/absorber.h"
-#include "scattering/energy_loss/heavy_stopping.h"
+#include "scattering/energy_loss/kinematics.h"
 #include "scattering/energy_loss/muon_radiative_cross_sections.h"
 
 namespace veltrano::energy_loss {
