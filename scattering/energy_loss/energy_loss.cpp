@@ -126,8 +126,10 @@ void StoppingTable::CheckEnergy(double T, const char* what) const {
 StoppingPower StoppingTable::Stopping(double T) const {
   CheckEnergy(T, "the energy");
   if (radiative_) {
+    // The same charge as the range table's nodes take (a muon's or pion's is
+    // its own, ±1, whose square enters).
     const Kinematics k = KinematicsOf(T, projectile_.massMeV);
-    return HeavyStoppingAt(T, k, projectile_.z);
+    return HeavyStoppingAt(T, k, heavy_->EffectiveCharge(k.beta2));
   }
   if (heavy_) return {heavy_->Electronic(T), heavy_->Nuclear(T), 0.0};
   const bool positron = projectile_.kind == ProjectileKind::kPositron;
