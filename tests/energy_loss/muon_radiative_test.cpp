@@ -61,6 +61,45 @@ INSTANTIATE_TEST_SUITE_P(
                       CriticalCase{"Fe", 26, 0.04}, CriticalCase{"Cu", 29, 0.05},
                       CriticalCase{"Pb", 82, 0.06}, CriticalCase{"U", 92, 0.07}));
 
+// Muons in polyethylene, energy by energy, against Groom, Mokhov and
+// Striganov's tables (At. Data Nucl. Data Tables 78 (2001) 183, the table of
+// muons in polyethylene, whose density effect is that of 0.89 g/cm³): the
+// total stopping power and the CSDA range. Up to 100 GeV, where the
+// radiative loss is under 7 % of the total, both within 0.3 % (measured
+// −0.13 … +0.02 % and +0.04 … +0.15 %). Above, the total is high by what our
+// bremsstrahlung, pair production and photonuclear loss together exceed
+// theirs, a steady +1.5 … +1.7 % of the radiative part from 140 GeV to
+// 100 TeV (+1.6 % in the total, −1.2 % in the range at 100 TeV): within 2 %
+// for the stopping power and 1.5 % for the range.
+struct GroomRow {
+  double energy;    // MeV, kinetic
+  double stopping;  // MeV cm²/g, total
+  double range;     // g/cm², CSDA
+};
+
+void PrintTo(const GroomRow& r, std::ostream* os) { *os << r.energy << " MeV"; }
+
+class MuonsInPolyethylene : public ::testing::TestWithParam<GroomRow> {};
+
+TEST_P(MuonsInPolyethylene, AgreeWithGroomMokhovAndStriganov) {
+  const GroomRow& r = GetParam();
+  static const StoppingTable table(targets::ParseBeam("mu-"),
+                                   targets::ParseTarget("polyethylene 0.89 g/cm3"));
+  const bool ionisation = r.energy <= 1e5;
+  EXPECT_NEAR(table.Stopping(r.energy).total() / r.stopping - 1.0, 0.0, ionisation ? 0.003 : 0.02);
+  EXPECT_NEAR(table.Range(r.energy) / r.range - 1.0, 0.0, ionisation ? 0.003 : 0.015);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Groom2001, MuonsInPolyethylene,
+    ::testing::Values(GroomRow{10.0, 8.467, 0.6596}, GroomRow{40.0, 3.401, 7.215},
+                      GroomRow{100.0, 2.384, 29.37}, GroomRow{300.0, 2.081, 122.4},
+                      GroomRow{1e3, 2.191, 451.2}, GroomRow{4e3, 2.430, 1736.0},
+                      GroomRow{1e4, 2.584, 4119.0}, GroomRow{4e4, 2.828, 1.512e4},
+                      GroomRow{1e5, 3.065, 3.544e4}, GroomRow{4e5, 3.935, 1.213e5},
+                      GroomRow{1e6, 5.584, 2.487e5}, GroomRow{4e6, 13.897, 5.783e5},
+                      GroomRow{1e7, 30.902, 8.607e5}, GroomRow{1e8, 295.995, 1.634e6}));
+
 // The kept grid gives the integrals themselves (within 1e-4 from 10 GeV, 2e-3
 // below, where pair production sets in and the radiative loss is under 1 %
 // of the total), and a compound sums its elements by their mass fractions.
