@@ -7,7 +7,9 @@
 # least stopping power over T = 150 ... 500 MeV), and the muon critical
 # energy, where the radiative loss overtakes the ionisation, against the
 # PDG's fit to Groom, Mokhov and Striganov's tables for solids,
-# E = 5700 GeV / (Z + 1.47)^0.838 (total energy, GeV).
+# E = 5700 GeV / (Z + 1.47)^0.838 (total energy, GeV); last, muons in
+# polyethylene from 1 GeV to 100 TeV against Groom, Mokhov and Striganov's
+# own table (its density effect is that of 0.89 g/cm3).
 cat > published.tsv <<'TABLE'
 p	0.08 MeV	water	total	826.0	ICRU 49
 p	1 MeV	water	total	260.8	ICRU 49
@@ -61,3 +63,15 @@ for target in Al:13 Si:14 Fe:26 Cu:29 Pb:82 U:92; do
                             printf "mu-   critical  %-6s %-10s %-10.1f %-10.1f %+.2f %%  (PDG fit, GeV)\n", name, "E_muc", fit / 1e3, E / 1e3, 100 * (E / fit - 1) }
       { d0 = $13 - $11; T0 = $5 }'
 done
+cat > groom.tsv <<'TABLE'
+1 GeV	2.191	451.2
+10 GeV	2.584	4119
+100 GeV	3.065	3.544e4
+1 TeV	5.584	2.487e5
+10 TeV	30.902	8.607e5
+100 TeV	295.995	1.634e6
+TABLE
+cut -f1 groom.tsv | sed 's/^/mu-\t/; s/$/\tpolyethylene 0.89 g\/cm3\t1 ug\/cm2/' |
+  veltrano-batch --energy-loss | tail -n +2 | paste groom.tsv - |
+  awk -F'\t' '{ printf "%-5s %-9s %-6s %-10s %-10s %-10s %+.2f %%  (Groom et al.)\n", "mu-", $1, "PE", "total", $2, $13, 100 * ($13 / $2 - 1)
+                printf "%-5s %-9s %-6s %-10s %-10s %-10s %+.2f %%  (Groom et al.)\n", "mu-", $1, "PE", "range", $3, $17, 100 * ($17 / $3 - 1) }'
