@@ -45,8 +45,12 @@ double BrandtKitagawaChargeFraction(int Z1, double v, double vF) {
 }
 
 BrandtKitagawa::BrandtKitagawa(int Z1, double fermiSpeed)
-    : fermiSpeed_(fermiSpeed), zThird_(std::cbrt(double(Z1))) {
+    : fermiSpeed_(fermiSpeed), z1_(Z1), zThird_(std::cbrt(double(Z1))) {
   zTwoThirds_ = zThird_ * zThird_;
+  // The constants of the screening length that depend on Z₁ alone.
+  plateau_ = std::clamp(0.12 + 0.025 * z1_, 0.32, 0.43) / zThird_;
+  rampEnd_ = std::max(0.0, 0.9 - 0.025 * z1_);
+  plateauEnd_ = std::max(0.0, 1.0 - 0.025 * std::min(16.0, z1_));
 }
 
 double BrandtKitagawa::Fraction(double v) const {
@@ -55,17 +59,26 @@ double BrandtKitagawa::Fraction(double v) const {
   const double ratio2 = ratio * ratio;
   const double relative = v >= vF ? v * (1.0 + 1.0 / (5.0 * ratio2))
                                   : 0.75 * vF * (1.0 + ratio2 * (2.0 / 3.0 - ratio2 / 15.0));
-  const double y = relative / zTwoThirds_;
+  // The degree of ionisation, from a relative speed of at least v₀ and y_r of
+  // at least 0.13, below which the fit of q means nothing.
+  const double y = std::max(std::max(relative, 1.0) / zTwoThirds_, 0.13);
   const double y03 = std::pow(y, 0.3);
   const double exponent = 0.803 * y03 - 1.3167 * y03 * y03 - 0.38157 * y - 0.008983 * y * y;
-  // 1 − q = e^exponent, held within [0, 1]; its cube root, t = e^(exponent/3),
-  // gives both 1 − q = t³ and the (1 − q)^(2/3) = t² of the screening length.
-  const double t = exponent >= 0.0 ? 1.0 : std::exp(std::max(exponent, -2000.0) / 3.0);
-  const double bound = t * t * t;  // N/Z₁
-  const double q = 1.0 - bound;
-  const double screening = 2.0 * 0.24005 * t * t / (zThird_ * (1.0 - bound / 7.0));
+  const double q = std::clamp(1.0 - std::exp(std::min(exponent, 50.0)), 0.0, 1.0);
+  // The screening length of the bound electrons, in Bohr radii.
+  const double slow = (0.8 - q * std::min(1.2, 0.6 + z1_ / 30.0)) / zThird_;
+  double stripped = 0.0;
+  if (q < 0.2)
+    stripped = 0.0;
+  else if (q < rampEnd_)
+    stripped = plateau_ * (q - 0.2) / std::fabs(rampEnd_ - 0.2000001);
+  else if (q < plateauEnd_)
+    stripped = plateau_;
+  else
+    stripped = plateau_ * (1.0 - q) / (0.025 * std::min(16.0, z1_));
+  const double screening = std::max(stripped, slow);
   const double x = 4.0 * screening * vF / 1.919;
-  return q + bound / (2.0 * vF * vF) * std::log1p(x * x);
+  return q + (1.0 - q) / (2.0 * vF * vF) * std::log1p(x * x);
 }
 
 }  // namespace veltrano::energy_loss

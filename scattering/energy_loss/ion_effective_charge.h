@@ -1,9 +1,9 @@
 // The effective charge of a slow heavy ion: Brandt and Kitagawa's theory of
 // a partly stripped ion screened by its own bound electrons (W. Brandt and
 // M. Kitagawa, Phys. Rev. B 25 (1982) 5631), in the form of Ziegler,
-// Biersack and Littmark (The Stopping and Range of Ions in Solids,
-// Pergamon 1985), where the ion's stopping is (ζ Z₁)² times a proton's of
-// the same speed.
+// Biersack and Littmark's stopping of heavy ions (The Stopping and Range of
+// Ions in Solids, Pergamon 1985), where the ion's stopping is (ζ Z₁)² times
+// a proton's of the same speed.
 #pragma once
 
 #include "scattering/energy_loss/absorber.h"
@@ -16,11 +16,18 @@ namespace veltrano::energy_loss {
 //   the ion's speed relative to the electrons
 //     v_r = v (1 + v_F²/(5v²))                          for v ≥ v_F,
 //     v_r = (3v_F/4) (1 + (2/3)(v/v_F)² − (1/15)(v/v_F)⁴) for v < v_F;
-//   its degree of ionisation, y_r = v_r / Z₁^(2/3),
+//   its degree of ionisation, y_r = max(v_r, 1) / Z₁^(2/3), at least 0.13,
 //     q = 1 − exp(0.803 y_r^0.3 − 1.3167 y_r^0.6 − 0.38157 y_r − 0.008983 y_r²),
 //     held within [0, 1];
-//   the screening length of its N = Z₁(1 − q) bound electrons, in Bohr radii,
-//     Λ = 2 · 0.24005 (1 − q)^(2/3) / (Z₁^(1/3) (1 − (1 − q)/7));
+//   the screening length of its bound electrons, in Bohr radii, Ziegler,
+//   Biersack and Littmark's empirical Λ = max(Λ₀, Λ₁) in place of Brandt and
+//   Kitagawa's variational one, which leaves a slow ion far too little
+//   stopping (25 keV/u Ar in Pb: −78 % against ICRU Report 73):
+//     Λ₀ = (0.8 − q min(1.2, 0.6 + Z₁/30)) / Z₁^(1/3),
+//     Λ₁ = 0 for q < 0.2, rising linearly to B at q = max(0, 0.9 − 0.025 Z₁),
+//          B up to q = max(0, 1 − 0.025 min(16, Z₁)), then falling linearly
+//          to 0 at q = 1, B = min(0.43, max(0.32, 0.12 + 0.025 Z₁)) / Z₁^(1/3)
+//     (their factor on Λ₀ for each Z₁, a table not at hand, is taken as 1);
 //   and
 //     ζ = q + (1 − q)/(2 v_F²) · ln(1 + (4 Λ v_F / 1.919)²).
 double BrandtKitagawaChargeFraction(int Z1, double speed, double fermiSpeed);
@@ -34,8 +41,12 @@ class BrandtKitagawa {
 
  private:
   double fermiSpeed_;
-  double zTwoThirds_;  // Z₁^(2/3)
+  double z1_;
   double zThird_;      // Z₁^(1/3)
+  double zTwoThirds_;  // Z₁^(2/3)
+  double plateau_;     // B of the screening length Λ₁
+  double rampEnd_;     // q where Λ₁ reaches B
+  double plateauEnd_;  // q where it starts to fall
 };
 
 // A metal of Ashcroft and Mermin's table of free-electron Fermi speeds

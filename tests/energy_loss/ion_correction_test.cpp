@@ -1,7 +1,8 @@
 // The corrections of ions: the Lindhard–Sørensen correction's sum against a
 // high-precision evaluation, its limits (Bloch's at low speed, Mott's to
 // first order in zα/β) and its shared table; Brandt and Kitagawa's
-// effective charge and the Fermi speeds it takes.
+// effective charge, the Fermi speeds it takes, and the stopping of light
+// ions against ICRU Report 73.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -189,6 +190,61 @@ TEST(BrandtKitagawa, ChargeFractionGrowsToTheFullCharge) {
   }
   EXPECT_LT(BrandtKitagawaChargeFraction(92, 2.0, 0.64), 0.1);
 }
+
+// The electronic stopping of ions from Li to Ar against ICRU Report 73
+// (Stopping of Ions Heavier Than Helium, 2005), in light to heaviest
+// targets, from 25 keV/u, where the ion keeps most of its electrons, to
+// 10 MeV/u. Measured: within −47 … +37 % at 25 keV/u, −25 … +14 % at
+// 0.1 MeV/u, and within 7 % at 1 and 10 MeV/u. Below 0.1 MeV/u the effective
+// charge rests on the screening length of the ion's bound electrons: the
+// variational one of Brandt and Kitagawa gave −25 … −78 % at 25 keV/u and
+// down to −38 % at 0.1 MeV/u.
+struct Icru73Row {
+  const char* ion;
+  const char* target;
+  double energyPerU;  // MeV/u
+  double electronic;  // MeV cm²/g
+};
+
+void PrintTo(const Icru73Row& r, std::ostream* os) {
+  *os << r.ion << " " << r.energyPerU << " MeV/u in " << r.target;
+}
+
+class SlowIonStopping : public ::testing::TestWithParam<Icru73Row> {};
+
+TEST_P(SlowIonStopping, AgreesWithIcru73) {
+  const Icru73Row& r = GetParam();
+  const StoppingTable table(targets::ParseBeam(r.ion), targets::ParseTarget(r.target));
+  const double computed = table.Stopping(r.energyPerU * table.projectile().massInU()).electronic;
+  const double tolerance = r.energyPerU < 0.05 ? 0.5 : r.energyPerU < 0.5 ? 0.25 : 0.1;
+  EXPECT_NEAR(computed / r.electronic - 1.0, 0.0, tolerance) << computed;
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Icru73, SlowIonStopping,
+    ::testing::Values(
+        Icru73Row{"7Li", "Al", 0.025, 1388}, Icru73Row{"7Li", "Al", 0.1, 2093},
+        Icru73Row{"7Li", "Al", 1, 1459}, Icru73Row{"7Li", "Al", 10, 301.8},
+        Icru73Row{"12C", "Al", 0.025, 2284}, Icru73Row{"12C", "Al", 0.1, 4332},
+        Icru73Row{"12C", "Al", 1, 4608}, Icru73Row{"12C", "Al", 10, 1212},
+        Icru73Row{"16O", "Al", 0.025, 2648}, Icru73Row{"16O", "Al", 0.1, 5525},
+        Icru73Row{"16O", "Al", 1, 7059}, Icru73Row{"16O", "Al", 10, 2170},
+        Icru73Row{"40Ar", "Al", 0.025, 3756}, Icru73Row{"40Ar", "Al", 0.1, 8956},
+        Icru73Row{"40Ar", "Al", 1, 19300}, Icru73Row{"40Ar", "Al", 10, 10070},
+        Icru73Row{"12C", "Cu", 0.025, 1062}, Icru73Row{"12C", "Cu", 0.1, 2667},
+        Icru73Row{"12C", "Cu", 1, 3258}, Icru73Row{"12C", "Cu", 10, 993.2},
+        Icru73Row{"16O", "Cu", 0.025, 1180}, Icru73Row{"16O", "Cu", 0.1, 3225},
+        Icru73Row{"16O", "Cu", 1, 4946}, Icru73Row{"16O", "Cu", 10, 1760},
+        Icru73Row{"12C", "Pb", 0.025, 666.5}, Icru73Row{"12C", "Pb", 0.1, 1242},
+        Icru73Row{"12C", "Pb", 1, 1543}, Icru73Row{"12C", "Pb", 10, 618.4},
+        Icru73Row{"40Ar", "Pb", 0.025, 1554}, Icru73Row{"40Ar", "Pb", 0.1, 3265},
+        Icru73Row{"40Ar", "Pb", 1, 6901}, Icru73Row{"40Ar", "Pb", 10, 4824},
+        Icru73Row{"7Li", "U", 0.025, 415.8}, Icru73Row{"7Li", "U", 0.1, 613.9},
+        Icru73Row{"7Li", "U", 1, 462.3}, Icru73Row{"7Li", "U", 10, 144.3},
+        Icru73Row{"40Ar", "U", 0.025, 1419}, Icru73Row{"40Ar", "U", 0.1, 3181},
+        Icru73Row{"40Ar", "U", 1, 6463}, Icru73Row{"40Ar", "U", 10, 4412}));
+// clang-format on
 
 }  // namespace
 }  // namespace veltrano::energy_loss
