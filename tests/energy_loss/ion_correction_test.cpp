@@ -193,7 +193,7 @@ TEST(BrandtKitagawa, ChargeFractionGrowsToTheFullCharge) {
 
 // The electronic stopping of ions from Li to Ar against ICRU Report 73
 // (Stopping of Ions Heavier Than Helium, 2005), in light to heaviest
-// targets, from 25 keV/u, where the ion keeps most of its electrons, to
+// targets and in liquid water, from 25 keV/u, where the ion keeps most of its electrons, to
 // 10 MeV/u. Measured: within −47 … +37 % at 25 keV/u, −25 … +14 % at
 // 0.1 MeV/u, and within 7 % at 1 and 10 MeV/u. Below 0.1 MeV/u the effective
 // charge rests on the screening length of the ion's bound electrons: the
@@ -243,7 +243,9 @@ INSTANTIATE_TEST_SUITE_P(
         Icru73Row{"7Li", "U", 0.025, 415.8}, Icru73Row{"7Li", "U", 0.1, 613.9},
         Icru73Row{"7Li", "U", 1, 462.3}, Icru73Row{"7Li", "U", 10, 144.3},
         Icru73Row{"40Ar", "U", 0.025, 1419}, Icru73Row{"40Ar", "U", 0.1, 3181},
-        Icru73Row{"40Ar", "U", 1, 6463}, Icru73Row{"40Ar", "U", 10, 4412}));
+        Icru73Row{"40Ar", "U", 1, 6463}, Icru73Row{"40Ar", "U", 10, 4412},
+        Icru73Row{"12C", "water", 0.025, 4154}, Icru73Row{"12C", "water", 0.1, 8103},
+        Icru73Row{"12C", "water", 1, 7199}, Icru73Row{"12C", "water", 10, 1673}));
 // clang-format on
 
 }  // namespace
