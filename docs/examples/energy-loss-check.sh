@@ -9,8 +9,8 @@
 # PDG's fit to Groom, Mokhov and Striganov's tables for solids,
 # E = 5700 GeV / (Z + 1.47)^0.838 (total energy, GeV); last, muons in
 # polyethylene from 1 GeV to 100 TeV against Groom, Mokhov and Striganov's
-# own table (its density effect is that of 0.89 g/cm3), and slow ions'
-# electronic stopping against ICRU Report 73.
+# own table (its density effect is that of 0.89 g/cm3), and ions'
+# electronic stopping against ICRU Report 73 (for water its 2009 revision).
 cat > published.tsv <<'TABLE'
 p	0.08 MeV	water	total	826.0	ICRU 49
 p	1 MeV	water	total	260.8	ICRU 49
@@ -77,13 +77,16 @@ cut -f1 groom.tsv | sed 's/^/mu-\t/; s/$/\tpolyethylene 0.89 g\/cm3\t1 ug\/cm2/'
   awk -F'\t' '{ printf "%-5s %-9s %-6s %-10s %-10s %-10s %+.2f %%  (Groom et al.)\n", "mu-", $1, "PE", "total", $2, $13, 100 * ($13 / $2 - 1)
                 printf "%-5s %-9s %-6s %-10s %-10s %-10s %+.2f %%  (Groom et al.)\n", "mu-", $1, "PE", "range", $3, $17, 100 * ($17 / $3 - 1) }'
 cat > icru73.tsv <<'TABLE'
-12C	0.025 MeV/u	Al	2284
-12C	0.1 MeV/u	Al	4332
-12C	1 MeV/u	Al	4608
-40Ar	0.025 MeV/u	Pb	1554
-40Ar	0.1 MeV/u	Pb	3265
-40Ar	1 MeV/u	Pb	6901
+12C	0.025 MeV/u	Al	2284	ICRU 73
+12C	0.1 MeV/u	Al	4332	ICRU 73
+12C	1 MeV/u	Al	4608	ICRU 73
+40Ar	0.025 MeV/u	Pb	1554	ICRU 73
+40Ar	0.1 MeV/u	Pb	3265	ICRU 73
+40Ar	1 MeV/u	Pb	6901	ICRU 73
+12C	0.1 MeV/u	water	7387.2	ICRU 73, 2009
+12C	10 MeV/u	water	1630.2	ICRU 73, 2009
+12C	300 MeV/u	water	126.24	ICRU 73, 2009
 TABLE
 cut -f1-3 icru73.tsv | sed 's/$/\t1 ug\/cm2/' | veltrano-batch --energy-loss | tail -n +2 |
   paste icru73.tsv - |
-  awk -F'\t' '{ printf "%-5s %-11s %-4s %-10s %-10s %-10s %+.2f %%  (ICRU 73)\n", $1, $2, $3, "electronic", $4, $15, 100 * ($15 / $4 - 1) }'
+  awk -F'\t' '{ printf "%-5s %-11s %-5s %-10s %-10s %-10s %+.2f %%  (%s)\n", $1, $2, $3, "electronic", $4, $16, 100 * ($16 / $4 - 1), $5 }'

@@ -192,18 +192,21 @@ TEST(BrandtKitagawa, ChargeFractionGrowsToTheFullCharge) {
 }
 
 // The electronic stopping of ions from Li to Ar against ICRU Report 73
-// (Stopping of Ions Heavier Than Helium, 2005), in light to heaviest
-// targets and in liquid water, from 25 keV/u, where the ion keeps most of its electrons, to
-// 10 MeV/u. Measured: within −47 … +37 % at 25 keV/u, −25 … +14 % at
-// 0.1 MeV/u, and within 7 % at 1 and 10 MeV/u. Below 0.1 MeV/u the effective
-// charge rests on the screening length of the ion's bound electrons: the
-// variational one of Brandt and Kitagawa gave −25 … −78 % at 25 keV/u and
-// down to −38 % at 0.1 MeV/u.
+// (Stopping of Ions Heavier Than Helium, 2005; for liquid water its 2009
+// revision), in light to heaviest targets and in water, from 25 keV/u, where
+// the ion keeps most of its electrons, to 10 MeV/u (carbon in water to
+// 300 MeV/u). Measured: within −47 … +37 % at 25 keV/u, −25 … +14 % at
+// 0.1 MeV/u, and within 7 % at 1 and 10 MeV/u; carbon in water within 2.1 %
+// at every energy. Below 0.1 MeV/u the effective charge rests on the
+// screening length of the ion's bound electrons: the variational one of
+// Brandt and Kitagawa gave −25 … −78 % at 25 keV/u and down to −38 % at
+// 0.1 MeV/u.
 struct Icru73Row {
   const char* ion;
   const char* target;
-  double energyPerU;  // MeV/u
-  double electronic;  // MeV cm²/g
+  double energyPerU;       // MeV/u
+  double electronic;       // MeV cm²/g
+  double tolerance = 0.0;  // relative; 0: 50 % below 0.05 MeV/u, 25 % below 0.5, else 10 %
 };
 
 void PrintTo(const Icru73Row& r, std::ostream* os) {
@@ -216,7 +219,8 @@ TEST_P(SlowIonStopping, AgreesWithIcru73) {
   const Icru73Row& r = GetParam();
   const StoppingTable table(targets::ParseBeam(r.ion), targets::ParseTarget(r.target));
   const double computed = table.Stopping(r.energyPerU * table.projectile().massInU()).electronic;
-  const double tolerance = r.energyPerU < 0.05 ? 0.5 : r.energyPerU < 0.5 ? 0.25 : 0.1;
+  const double band = r.energyPerU < 0.05 ? 0.5 : r.energyPerU < 0.5 ? 0.25 : 0.1;
+  const double tolerance = r.tolerance > 0.0 ? r.tolerance : band;
   EXPECT_NEAR(computed / r.electronic - 1.0, 0.0, tolerance) << computed;
 }
 
@@ -244,8 +248,12 @@ INSTANTIATE_TEST_SUITE_P(
         Icru73Row{"7Li", "U", 1, 462.3}, Icru73Row{"7Li", "U", 10, 144.3},
         Icru73Row{"40Ar", "U", 0.025, 1419}, Icru73Row{"40Ar", "U", 0.1, 3181},
         Icru73Row{"40Ar", "U", 1, 6463}, Icru73Row{"40Ar", "U", 10, 4412},
-        Icru73Row{"12C", "water", 0.025, 4154}, Icru73Row{"12C", "water", 0.1, 8103},
-        Icru73Row{"12C", "water", 1, 7199}, Icru73Row{"12C", "water", 10, 1673}));
+        Icru73Row{"12C", "water", 0.025, 3603.7, 0.025},
+        Icru73Row{"12C", "water", 0.1, 7387.2, 0.025},
+        Icru73Row{"12C", "water", 1, 6884.0, 0.025},
+        Icru73Row{"12C", "water", 10, 1630.2, 0.025},
+        Icru73Row{"12C", "water", 100, 260.28, 0.025},
+        Icru73Row{"12C", "water", 300, 126.24, 0.025}));
 // clang-format on
 
 }  // namespace
