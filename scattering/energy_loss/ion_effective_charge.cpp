@@ -67,15 +67,18 @@ double BrandtKitagawa::Fraction(double v) const {
   const double q = std::clamp(1.0 - std::exp(std::min(exponent, 50.0)), 0.0, 1.0);
   // The screening length of the bound electrons, in Bohr radii.
   const double slow = (0.8 - q * std::min(1.2, 0.6 + z1_ / 30.0)) / zThird_;
+  // Λ₁: none while the ion keeps four fifths of its electrons, then (ions
+  // lighter than Ni) rising to B at q = 0.9 − 0.025 Z₁, held, and falling to
+  // nothing as the ion is stripped bare.
   double stripped = 0.0;
   if (q < 0.2)
     stripped = 0.0;
-  else if (q < rampEnd_)
-    stripped = plateau_ * (q - 0.2) / std::fabs(rampEnd_ - 0.2000001);
+  else if (q < rampEnd_)  // here rampEnd_ > q ≥ 0.2
+    stripped = plateau_ * (q - 0.2) / (rampEnd_ - 0.2);
   else if (q < plateauEnd_)
     stripped = plateau_;
   else
-    stripped = plateau_ * (1.0 - q) / (0.025 * std::min(16.0, z1_));
+    stripped = plateau_ * (1.0 - q) / (1.0 - plateauEnd_);
   const double screening = std::max(stripped, slow);
   const double x = 4.0 * screening * vF / 1.919;
   return q + (1.0 - q) / (2.0 * vF * vF) * std::log1p(x * x);
