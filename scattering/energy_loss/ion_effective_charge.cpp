@@ -45,12 +45,15 @@ double BrandtKitagawaChargeFraction(int Z1, double v, double vF) {
 }
 
 BrandtKitagawa::BrandtKitagawa(int Z1, double fermiSpeed)
-    : fermiSpeed_(fermiSpeed), z1_(Z1), zThird_(std::cbrt(double(Z1))) {
+    : fermiSpeed_(fermiSpeed), zThird_(std::cbrt(double(Z1))) {
   zTwoThirds_ = zThird_ * zThird_;
   // The constants of the screening length that depend on Z₁ alone.
-  plateau_ = std::clamp(0.12 + 0.025 * z1_, 0.32, 0.43) / zThird_;
-  rampEnd_ = std::max(0.0, 0.9 - 0.025 * z1_);
-  plateauEnd_ = std::max(0.0, 1.0 - 0.025 * std::min(16.0, z1_));
+  const double z1 = Z1;
+  slowStart_ = 0.8 / zThird_;
+  slowSlope_ = std::min(1.2, 0.6 + z1 / 30.0) / zThird_;
+  plateau_ = std::clamp(0.12 + 0.025 * z1, 0.32, 0.43) / zThird_;
+  rampEnd_ = std::max(0.0, 0.9 - 0.025 * z1);
+  plateauEnd_ = std::max(0.0, 1.0 - 0.025 * std::min(16.0, z1));
 }
 
 double BrandtKitagawa::Fraction(double v) const {
@@ -66,19 +69,19 @@ double BrandtKitagawa::Fraction(double v) const {
   const double exponent = 0.803 * y03 - 1.3167 * y03 * y03 - 0.38157 * y - 0.008983 * y * y;
   const double q = std::clamp(1.0 - std::exp(std::min(exponent, 50.0)), 0.0, 1.0);
   // The screening length of the bound electrons, in Bohr radii.
-  const double slow = (0.8 - q * std::min(1.2, 0.6 + z1_ / 30.0)) / zThird_;
+  const double slow = slowStart_ - q * slowSlope_;
   // Λ₁: none while the ion keeps four fifths of its electrons, then (ions
   // lighter than Ni) rising to B at q = 0.9 − 0.025 Z₁, held, and falling to
   // nothing as the ion is stripped bare.
   double stripped = 0.0;
-  if (q < 0.2)
-    stripped = 0.0;
-  else if (q < rampEnd_)  // here rampEnd_ > q ≥ 0.2
-    stripped = plateau_ * (q - 0.2) / (rampEnd_ - 0.2);
-  else if (q < plateauEnd_)
-    stripped = plateau_;
-  else
-    stripped = plateau_ * (1.0 - q) / (1.0 - plateauEnd_);
+  if (q >= 0.2) {
+    if (q < rampEnd_)  // here rampEnd_ > q ≥ 0.2
+      stripped = plateau_ * (q - 0.2) / (rampEnd_ - 0.2);
+    else if (q < plateauEnd_)
+      stripped = plateau_;
+    else
+      stripped = plateau_ * (1.0 - q) / (1.0 - plateauEnd_);
+  }
   const double screening = std::max(stripped, slow);
   const double x = 4.0 * screening * vF / 1.919;
   return q + (1.0 - q) / (2.0 * vF * vF) * std::log1p(x * x);

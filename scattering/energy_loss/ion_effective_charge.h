@@ -41,9 +41,10 @@ class BrandtKitagawa {
 
  private:
   double fermiSpeed_;
-  double z1_;
   double zThird_;      // Z₁^(1/3)
   double zTwoThirds_;  // Z₁^(2/3)
+  double slowStart_;   // Λ₀ = slowStart_ − q slowSlope_
+  double slowSlope_;
   double plateau_;     // B of the screening length Λ₁
   double rampEnd_;     // q where Λ₁ reaches B
   double plateauEnd_;  // q where it starts to fall
